@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+/// Engine time. It never stops for the game's pause and does not restart with a scene.
+namespace engine::Time {
+
+inline constexpr int kTicksPerSecond = 60;
+inline constexpr float kTick = 1.f / kTicksPerSecond;
+
+namespace detail {
+inline std::int64_t ticks = 0;
+inline std::int64_t sceneLoadTick = 0;
+inline int frames = 0;
+inline float delta = kTick;
+}  // namespace detail
+
+/// Seconds since the engine started.
+inline float Now() {
+    return static_cast<float>(static_cast<double>(detail::ticks) / kTicksPerSecond);
+}
+inline float SinceSceneLoad() {
+    return static_cast<float>(detail::ticks - detail::sceneLoadTick) / kTicksPerSecond;
+}
+/// The frame time in seconds; one tick during fixed steps and contacts.
+inline float Delta() {
+    return detail::delta;
+}
+inline std::int64_t Ticks() {
+    return detail::ticks;
+}
+inline int FrameCount() {
+    return detail::frames;
+}
+
+}  // namespace engine::Time
