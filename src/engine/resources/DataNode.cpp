@@ -189,6 +189,7 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 DataNode DataNode::Merged(const DataNode& overrides) const {
+    if (IsMap() && overrides.IsNull()) return *this;
     if (!IsMap() || !overrides.IsMap() || overrides.Tag() == "replace") return overrides;
     std::vector<DataNode> entries = Entries();
     for (const DataNode& entry : overrides.Entries()) {

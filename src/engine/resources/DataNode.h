@@ -68,7 +68,7 @@ public:
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 
     /// This node with `overrides` laid over it. Maps merge key by key, and an entry tagged `!remove` takes the key
-    /// out. Anything else, and a map tagged `!replace`, takes the place of what was there.
+    /// out. Nothing leaves a map as it is. Anything else, and a map tagged `!replace`, takes the place of the old.
     DataNode Merged(const DataNode& overrides) const;
     /// The same list or map with other children.
     DataNode WithChildren(std::vector<DataNode> children) const;

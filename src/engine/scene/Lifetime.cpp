@@ -1,6 +1,15 @@
 #include "engine/scene/Lifetime.h"
 
+#include <cstdlib>
+
+#include "engine/platform/Log.h"
+
 namespace engine {
+
+void FailOnAbsentHandle() {
+    Log::Error("an absent object or component was used");
+    std::abort();
+}
 
 constinit std::vector<std::uint32_t> Tracked::mGenerations;
 constinit std::vector<std::uint32_t> Tracked::mFreeSlots;

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+/// Ends the program with a message: an absent handle was used as if it were there.
+[[noreturn]] void FailOnAbsentHandle();
+
 /// The base of whatever a Handle can point at.
 class Tracked {
 public:
@@ -24,6 +27,9 @@ public:
     Life GetLife() const { return m_Life; }
     bool IsDestroyed() const { return !m_Life.Lasts(); }
 
+    /// While a tree is being copied, this one's counterpart in the copy; null for whatever lies outside the tree.
+    Tracked* Counterpart() const { return m_Counterpart; }
+
 protected:
     Tracked();
     ~Tracked();
@@ -32,10 +38,13 @@ protected:
     void EndLife();
 
 private:
+    friend class TreeBuilder;
+
     static std::vector<std::uint32_t> mGenerations;
     static std::vector<std::uint32_t> mFreeSlots;
 
     Life m_Life;
+    mutable Tracked* m_Counterpart = nullptr;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@ namespace engine::Time {
 
 inline constexpr int kTicksPerSecond = 60;
 inline constexpr float kTick = 1.f / kTicksPerSecond;
+/// The share of a tick by which a wait may end early, so that 0.1 s is 6 ticks however its float was rounded.
+inline constexpr float kTickTolerance = 0.01f;
 
 namespace detail {
 inline std::int64_t ticks = 0;
