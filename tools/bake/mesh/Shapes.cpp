@@ -348,7 +348,7 @@ Mesh Rock(const DataNode& part, const Palette& palette) {
     const auto sunk = [&](Vec3 direction) {
         float most = 0.f;
         for (Vec4 crater : craters)
-            most = std::max(most, InverseLerp(crater.w, crater.w * 0.55f, Distance(direction, Vec3(crater))));
+            most = std::max(most, InverseLerp(crater.w, crater.w * 0.7f, Distance(direction, Vec3(crater))));
         return most;
     };
     const auto surface = [&](Vec3 direction) {
@@ -356,15 +356,14 @@ Mesh Rock(const DataNode& part, const Palette& palette) {
         for (Vec4 chip : chips)
             if (const float facing = Dot(direction, Vec3(chip)); facing > 0.f)
                 radius = std::min(radius, chip.w / facing);
-        return direction * (radius - 0.16f * sunk(direction) + 0.15f * rough * noise.At(direction * 5.f)) * radii;
+        return direction * (radius - 0.14f * sunk(direction) + 0.08f * rough * noise.At(direction * 5.f)) * radii;
     };
     Mesh mesh;
     for (const std::vector<Vec3>& t : GeodesicTriangles(Count(part, "detail", 7, 1, 32))) {
         const float depth = (sunk(t[0]) + sunk(t[1]) + sunk(t[2])) / 3.f;
         const Vec4 stain(Vec3(0.9f + 0.18f * noise.At(t[0] * 2.f + 9.f)), 1.f);
-        mesh.AddPolygon(
-            {surface(t[0]), surface(t[1]), surface(t[2])},
-            {glm::mix(paint.color * stain, hollow.color, depth * depth), depth > 0.6f ? hollow.glow : paint.glow});
+        mesh.AddPolygon({surface(t[0]), surface(t[1]), surface(t[2])},
+                        {glm::mix(paint.color * stain, hollow.color, depth), depth > 0.6f ? hollow.glow : paint.glow});
     }
     return mesh;
 }
