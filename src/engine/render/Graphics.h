@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Object;
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+struct VisibleText {
+    std::string text;
+    Rect rect;              ///< In logical pixels from the bottom left, like a touch.
+    Handle<Object> object;  ///< That of a text mesh; null for the GUI.
+};
+
+/// Draws the frames: the cameras in order, then the GUI. Until a context is attached it has the null back end, with
+/// which the game runs just the same and nothing is drawn.
+class Graphics {
+public:
+    Graphics();
+    /// An attached context must still be current.
+    ~Graphics();
+
+    /// Draws with the OpenGL ES 3 context that is current, from now on; it needs no depth buffer and no multisampling.
+    /// May come at any point of a run.
+    void AttachContext();
+    bool HasContext() const;
+
+    /// For World::FrameHooks::draw. Always runs OnBeforeRender and OnGui. With a context and a size that is not empty,
+    /// it also draws the screen, as large as fits into `surface`, into a buffer of its own.
+    void DrawFrame(PixelSize surface = {});
+    /// Draws the present state again, with the GUI of the last frame, and runs no callback: a picture between frames.
+    void Redraw(PixelSize surface);
+    /// Copies the last drawn frame to the context's window, between black bars. The caller then swaps.
+    void Present();
+    /// The last drawn frame, without the bars; empty when there is none.
+    Image ReadFrame();
+    bool SavePng(const std::string& file) { return ReadFrame().SavePng(file); }
+    /// Waits until the drawing is done, for measuring.
+    void Finish();
+
+    /// Of the last drawn frame.
+    DrawStatistics Statistics() const;
+    /// The text meshes that a camera sees and the texts of the last GUI pass, in the order of drawing. Needs no
+    /// context.
+    std::vector<VisibleText> VisibleTexts() const;
+
+private:
+    struct Parts;
+
+    void Draw(PixelSize surface, bool runCallbacks);
+
+    std::unique_ptr<Parts> m_Parts;
+};
+
+}  // namespace engine

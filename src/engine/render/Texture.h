@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Image.h"
+#include "engine/render/Screen.h"
+#include "engine/render/backend/Uploadable.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+
+/// A picture that materials and the GUI show. Its file is decoded only when the pixels are first needed.
+class Texture : public Uploadable {
+public:
+    /// From X.png, or else X.svg at the size that the file gives.
+    static Ref<Texture> Load(const std::string& path);
+    static Ref<Texture> Create(Image pixels);
+
+    /// The last part of the resource path.
+    const std::string& Name() const { return m_Name; }
+    int Width() const { return Size().width; }
+    int Height() const { return Size().height; }
+    PixelSize Size() const;
+
+    /// Bilinear, with (0, 0) at the bottom left; clamped to the edges.
+    Color Sample(Vec2 uv) const;
+    const Image& Pixels() const;
+    /// The changes show from the next frame on.
+    Image& EditPixels();
+    /// Frees pixels that can be decoded again.
+    void ReleasePixels() const;
+
+    /// A texture that is redrawn often, or that holds distances, does without the smaller copies of itself.
+    bool HasMipmaps() const { return m_Mipmaps; }
+    void SetMipmaps(bool mipmaps) { m_Mipmaps = mipmaps; }
+
+private:
+    std::string m_Name;
+    std::string m_File;  ///< Empty when the pixels exist only in memory.
+    bool m_Mipmaps = true;
+    mutable std::optional<Image> m_Pixels;
+    mutable PixelSize m_Size;
+};
+
+}  // namespace engine
