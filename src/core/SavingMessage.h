@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class MeshFadeRecursive;
+
+namespace engine {
+class TextMesh;
+}
+
+/// The overlay behind which the player's progress is saved and the statistics are uploaded.
+class SavingMessage : public engine::Component {
+public:
+    static void Describe(engine::Description<SavingMessage>& type);
+
+    /// Fades in and then saves the live record, with the results of the run if it completed a mission.
+    void Show(bool missionComplete);
+    void BeginFadeOut();
+    /// At once, but not without the save that Show promised.
+    void Hide();
+    /// Makes that save now, unless it has been made. Call it before dropping anything that the save reads.
+    void SavePending();
+
+    static inline engine::Handle<SavingMessage> mSelf;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+    engine::Handle<MeshFadeRecursive> m_MeshFadeRecursive;
+    engine::Handle<engine::TextMesh> m_Caption;
+    bool m_MissionComplete = false;
+    bool m_SavePending = false;
+    float m_WaitStarted = 0.f;
+    float m_WaitDuration = 0.25f;  ///< Seconds from the save to the upload.
+};
