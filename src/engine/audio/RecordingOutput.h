@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/AudioOutput.h"
+
+namespace engine {
+
+/// The loudspeaker of a test: it writes down what was started.
+class RecordingOutput : public AudioOutput {
+public:
+    struct Sound {
+        std::string path;
+        float volume;
+        bool loop;
+    };
+
+    void Start(int, const AudioClip& clip, float volume, bool loop) override {
+        m_Played.push_back({clip.Path(), volume, loop});
+    }
+
+    const std::vector<Sound>& Played() const { return m_Played; }
+    int Count(std::string_view path) const {
+        return static_cast<int>(std::ranges::count(m_Played, path, &Sound::path));
+    }
+    void Clear() { m_Played.clear(); }
+
+private:
+    std::vector<Sound> m_Played;
+};
+
+}  // namespace engine
