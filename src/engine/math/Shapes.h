@@ -10,6 +10,10 @@ namespace engine {
 struct Rect {
     float x = 0.f, y = 0.f, width = 0.f, height = 0.f;
 
+    static Rect Around(Vec2 center, Vec2 size) {
+        return {center.x - size.x / 2.f, center.y - size.y / 2.f, size.x, size.y};
+    }
+
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
     Vec2 Center() const { return {x + width / 2.f, y + height / 2.f}; }

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class FadeState { None, FadeIn, FadeOut };
