@@ -12,7 +12,7 @@ using namespace engine;
 namespace bake {
 namespace {
 
-constexpr float kLoudness = -16.f;  ///< Decibels, over the loudest few seconds.
+constexpr float kLoudness = -19.f;  ///< Decibels, over the loudest few seconds.
 constexpr float kLoudnessWindow = 4.f;
 constexpr float kHeldShare = 0.9f;  ///< Of its last step, so that repeated notes are heard apart.
 
