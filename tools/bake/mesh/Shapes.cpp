@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "bake/Noise.h"
 #include "engine/math/Random.h"
@@ -237,6 +238,24 @@ std::vector<std::vector<Vec3>> GeodesicTriangles(int cuts) {
     return triangles;
 }
 
+/// A crater's radius, or a chip's distance from the middle, on the unit sphere.
+struct Patch {
+    Vec3 centre;
+    float size;
+};
+
+/// Spreads patches evenly over the sphere, a golden angle apart.
+std::vector<Patch> SpreadPatches(int count, Vec2 sizes, RandomStream& random) {
+    const Quat turn = random.Rotation();
+    std::vector<Patch> patches;
+    for (int i = 0; i < count; ++i) {
+        const float z = 1.f - (2.f * i + 1.f) / count;
+        const Vec3 centre(Direction(137.5f * i) * std::sqrt(1.f - z * z), z);
+        patches.push_back({turn * centre, random.Range(sizes.x, sizes.y)});
+    }
+    return patches;
+}
+
 }  // namespace
 
 std::vector<Vec2> ReadOutline(const DataNode& points) {
@@ -334,36 +353,45 @@ Mesh Sphere(const DataNode& part, const Palette& palette) {
 
 Mesh Rock(const DataNode& part, const Palette& palette) {
     const Vec3 radii = part.At("rock").AsVec3();
-    const int seed = Count(part, "seed", 1, 0, 99999);
-    const float rough = Number(part, "rough", 0.2f);
+    const int seed = Count(part, "seed", 1, 0, 99999), detail = Count(part, "detail", 7, 1, 32);
+    const float rough = Number(part, "rough", 0.2f), spacing = kPi / 2.f / detail;
     const Paint paint = MainPaint(part, palette);
     const Paint hollow = palette.Read(part, "hollow", {paint.color * Vec4(Vec3(0.5f), 1.f)});
     RandomStream random(seed);
-    std::vector<Vec4> craters(Count(part, "craters", 5, 0, 64)), chips(Count(part, "chips", 9, 0, 64));
-    for (Vec4& crater : craters) crater = Vec4(random.OnUnitSphere(), 0.f), crater.w = random.Range(0.28f, 0.5f);
-    for (Vec4& chip : chips) chip = Vec4(random.OnUnitSphere(), 0.f), chip.w = random.Range(0.74f, 0.95f);
+    const std::vector<Patch> craters = SpreadPatches(Count(part, "craters", 5, 0, 64), {0.2f, 0.42f}, random);
+    const std::vector<Patch> chips = SpreadPatches(Count(part, "chips", 9, 0, 64), {0.72f, 0.98f}, random);
+    const Noise noise{.seed = seed, .octaves = 2};
 
-    const Noise noise{.seed = seed, .octaves = 3};
-    // How far into a crater a direction lies, from 0 outside to 1 at its floor.
-    const auto sunk = [&](Vec3 direction) {
-        float most = 0.f;
-        for (Vec4 crater : craters)
-            most = std::max(most, InverseLerp(crater.w, crater.w * 0.7f, Distance(direction, Vec3(crater))));
-        return most;
+    enum Ground { Open, Rim, Floor };
+    const auto surface = [&](Vec3 direction, Ground& ground) {
+        const Vec3 wander(noise.At(direction * 7.f), noise.At(direction * 7.f + 3.f), noise.At(direction * 7.f + 6.f));
+        direction = Normalized(direction + wander * spacing * std::min(rough, 0.3f));
+        ground = Open;
+        for (const Patch& crater : craters) {
+            const float beyond = Distance(direction, crater.centre) - crater.size;
+            if (ground != Open || beyond > spacing * 0.45f) continue;
+            ground = beyond < -spacing * 0.45f ? Floor : Rim;
+            // Drawn onto the circle, so that even a coarse rock has round craters.
+            if (ground == Rim) direction = crater.centre + Normalized(direction - crater.centre) * crater.size;
+        }
+        float radius = 1.f + rough * noise.At(direction * 1.1f);
+        for (const Patch& chip : chips)
+            if (const float facing = Dot(direction, chip.centre); facing > 0.f)
+                radius = std::min(radius, chip.size / facing);
+        return direction * (radius + (ground == Floor ? -0.11f : ground == Rim ? 0.025f : 0.f)) * radii;
     };
-    const auto surface = [&](Vec3 direction) {
-        float radius = 1.f + rough * noise.At(direction * 1.3f);
-        for (Vec4 chip : chips)
-            if (const float facing = Dot(direction, Vec3(chip)); facing > 0.f)
-                radius = std::min(radius, chip.w / facing);
-        return direction * (radius - 0.14f * sunk(direction) + 0.08f * rough * noise.At(direction * 5.f)) * radii;
-    };
+
     Mesh mesh;
-    for (const std::vector<Vec3>& t : GeodesicTriangles(Count(part, "detail", 7, 1, 32))) {
-        const float depth = (sunk(t[0]) + sunk(t[1]) + sunk(t[2])) / 3.f;
-        const Vec4 stain(Vec3(0.9f + 0.18f * noise.At(t[0] * 2.f + 9.f)), 1.f);
-        mesh.AddPolygon({surface(t[0]), surface(t[1]), surface(t[2])},
-                        {glm::mix(paint.color * stain, hollow.color, depth), depth > 0.6f ? hollow.glow : paint.glow});
+    for (const std::vector<Vec3>& triangle : GeodesicTriangles(detail)) {
+        const Vec4 stone = paint.color * Vec4(Vec3(0.9f + 0.15f * noise.At(triangle[0] * 2.f + 9.f)), 1.f);
+        Face face;
+        for (Vec3 direction : triangle) {
+            Ground ground;
+            face.corners.push_back({surface(direction, ground), {}, {}, ground == Floor ? hollow.color : stone});
+            face.glow = std::max(face.glow, ground == Floor ? hollow.glow : paint.glow);
+        }
+        for (Vertex& corner : face.corners) corner.normal = glm::normalize(face.AreaNormal());
+        mesh.faces.push_back(std::move(face));
     }
     return mesh;
 }
