@@ -1,14 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "engine/render/Screen.h"
 #include "engine/scene/Event.h"
 
 /// The machine that the game runs on, and the game's life on it.
 namespace engine::Device {
-
-enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
 /// Random, and the same for as long as the save folder lasts.
 std::string UniqueId();
@@ -20,10 +20,8 @@ bool IsMobile();
 /// Where the game may write files.
 const std::filesystem::path& SaveFolder();
 
-/// How the device is held; Unknown on a desktop.
-Orientation HeldOrientation();
-Orientation ScreenOrientation();
-void SetScreenOrientation(Orientation orientation);
+/// How the device is held; nothing when it lies flat or cannot tell.
+std::optional<ScreenOrientation> HeldOrientation();
 
 /// Shows a web address in the system's browser. Anything else is refused with a warning.
 void OpenUrl(const std::string& url);
