@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <random>
+#include <utility>
 
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/math/Random.h"

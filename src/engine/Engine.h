@@ -20,11 +20,11 @@ class Window;
 struct EngineOptions {
     std::string title;
     std::filesystem::path saveFolder;
-    std::vector<DataNode> settings;     ///< Laid over data/settings.yaml.
-    PixelSize size{1280, 720};          ///< Of the window, or of pictures.
+    std::vector<DataNode> settings;  ///< Laid over data/settings.yaml.
+    PixelSize size{1280, 720};       ///< Of the window, or of pictures.
     bool fullscreen = false;
-    bool headless = false;              ///< No window, no browser, and a virtual clock.
-    std::optional<std::uint64_t> seed;  ///< Another in every run when there is none.
+    bool headless = false;                   ///< No window, no browser, and a virtual clock.
+    std::optional<std::uint64_t> seed;       ///< Another in every run when there is none.
     std::unique_ptr<AudioOutput> audio;      ///< The machine's device when null.
     std::shared_ptr<HttpTransport> network;  ///< The real one when null.
 };

@@ -118,8 +118,8 @@ bool Session::HasQuit() const {
     return m_Engine->IsQuitting();
 }
 
-void Session::Post(InputEvent event) {
-    m_Engine->GetInput().Post(std::move(event));
+void Session::Post(const InputEvent& event) {
+    m_Engine->GetInput().Post(event);
 }
 
 void Session::PostFinger(Pointer finger, FingerEvent::Action action) {

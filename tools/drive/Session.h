@@ -100,7 +100,7 @@ public:
     int LoggedErrors() const;
 
 private:
-    void Post(engine::InputEvent event);
+    void Post(const engine::InputEvent& event);
     void PostFinger(Pointer finger, engine::FingerEvent::Action action);
 
     SessionOptions m_Options;

@@ -10,9 +10,9 @@ namespace engine {
 ENGINE_COMPONENT(AudioSource);
 
 void AudioSource::Describe(Description<AudioSource>& type) {
-    type.Field("m_Clip", &AudioSource::m_Clip);
-    type.Field("m_Loop", &AudioSource::m_Loop);
-    type.Field("m_Volume", &AudioSource::m_Volume);
+    type.Field("clip", &AudioSource::m_Clip);
+    type.Field("loop", &AudioSource::m_Loop);
+    type.Field("volume", &AudioSource::m_Volume);
 }
 
 void AudioSource::SetClip(Ref<AudioClip> clip) {

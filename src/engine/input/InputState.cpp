@@ -21,6 +21,10 @@ bool Set(InputState::Button& button, bool held) {
 
 }  // namespace
 
+void InputState::Post(const InputEvent& event) {
+    m_Queue.push_back(event);
+}
+
 void InputState::BeginFrame() {
     for (Button& button : m_Frame.mouseButtons) button.changed = false;
     for (Button& key : m_Frame.keys) key.changed = false;

@@ -26,7 +26,7 @@ public:
         bool textEntryOpen = false;
     };
 
-    void Post(InputEvent event) { m_Queue.push_back(std::move(event)); }
+    void Post(const InputEvent& event);
     /// Applies the queue up to the first event that would hide another of this frame; the rest waits for the next.
     void BeginFrame();
     void SetTextEntryOpen(bool open);

@@ -19,7 +19,8 @@ constexpr std::string_view kUniqueIdKey = "DeviceID";
 std::string UniqueId() {
     if (Prefs().GetString(kUniqueIdKey).empty()) {
         std::random_device random;
-        Prefs().SetString(kUniqueIdKey, fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
+        Prefs().SetString(kUniqueIdKey,
+                          fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random()));
     }
     return Prefs().GetString(kUniqueIdKey);
 }

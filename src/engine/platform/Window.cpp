@@ -12,13 +12,13 @@ namespace {
 constexpr PixelSize kSmallestWindow{480, 270};
 
 constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Key::Escape},   {SDL_SCANCODE_AC_BACK, Key::Escape},
-    {SDL_SCANCODE_RETURN, Key::Return},   {SDL_SCANCODE_KP_ENTER, Key::Return},
-    {SDL_SCANCODE_TAB, Key::Tab},         {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-    {SDL_SCANCODE_SPACE, Key::Space},     {SDL_SCANCODE_LEFT, Key::Left},
-    {SDL_SCANCODE_RIGHT, Key::Right},     {SDL_SCANCODE_UP, Key::Up},
-    {SDL_SCANCODE_DOWN, Key::Down},       {SDL_SCANCODE_W, Key::W},
-    {SDL_SCANCODE_A, Key::A},             {SDL_SCANCODE_S, Key::S},
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
+    {SDL_SCANCODE_TAB, Key::Tab},       {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},   {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},     {SDL_SCANCODE_W, Key::W},
+    {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_S, Key::S},
     {SDL_SCANCODE_D, Key::D},
 };
 
@@ -68,9 +68,9 @@ Window::Window(const std::string& title, PixelSize size, bool fullscreen) {
         size = {desktop.w, desktop.h};
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    m_Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                    size.height, flags),
-                   &SDL_DestroyWindow);
+    m_Window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags),
+        &SDL_DestroyWindow);
     if (m_Window) m_Context.reset(SDL_GL_CreateContext(m_Window.get()), &SDL_GL_DeleteContext);
     if (!m_Context)
         throw StartError(fmt::format("The game needs OpenGL ES 3, which this display lacks ({}).", SDL_GetError()));

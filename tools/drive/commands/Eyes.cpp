@@ -40,7 +40,8 @@ const Command kLook("look", [](Playback& playback, Words&) { fmt::print("{}\n", 
 const Condition kText("text TEXT", [](Session& game, Words& words) { return game.Shows(words.Take()); });
 const Condition kScene("scene NAME", [](Session&, Words& words) { return engine::SceneName() == words.Take(); });
 const Condition kObject("object NAME", [](Session&, Words& words) { return !!Session::FindObject(words.Take()); });
-const Condition kSound("sound PATH", [](Session& game, Words& words) { return game.Speaker().Count(words.Take()) > 0; });
+const Condition kSound("sound PATH",
+                       [](Session& game, Words& words) { return game.Speaker().Count(words.Take()) > 0; });
 const Condition kQuit("quit", [](Session& game, Words&) { return game.HasQuit(); });
 
 }  // namespace
