@@ -28,7 +28,7 @@ public:
     /// Seconds into the playing clip.
     float ClipTime() const { return m_Time; }
 
-    /// Each clip has its own speed; 0 freezes it.
+    /// Each clip has its own speed; 0 freezes it, and clips do not run backwards.
     float Speed(std::string_view clip) const;
     void SetSpeed(std::string_view clip, float speed);
     void SetAllSpeeds(float speed);

@@ -42,4 +42,7 @@ private:
 using Curve = Keyframes<float>;
 using Gradient = Keyframes<Color>;
 
+/// The value of the highest key, and at least 0.
+float Highest(const Curve& curve);
+
 }  // namespace engine

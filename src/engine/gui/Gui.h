@@ -3,7 +3,8 @@
 #include "engine/gui/GuiStyle.h"
 
 /// The immediate-mode GUI, for OnGui, which runs once a frame. Its origin is the top left of the logical screen, with y
-/// down. Matrix, colour, depth and the enabled flag are reset before each pass, but not between components.
+/// down. Matrix, colour, depth and the enabled flag are reset before each pass, but not between components:
+/// put back what you change.
 namespace engine::Gui {
 
 /// Scales and moves what follows. Letters and borders keep their proportions under an uneven scale.
@@ -13,7 +14,7 @@ void ScaleAroundPivot(Vec2 scale, Vec2 pivot);
 /// Multiplies all that follows.
 Color GetColor();
 void SetColor(Color color);
-/// A lower depth is drawn on top. It holds until the component's OnGui returns.
+/// A lower depth is drawn on top.
 void SetDepth(int depth);
 /// Disabled buttons are dimmed and do not react.
 void SetEnabled(bool enabled);

@@ -34,7 +34,7 @@ enum class WithChildren { No, Yes };
 /// Deactivating the object stops the system and clears it.
 class ParticleSystem : public Renderer {
 public:
-    enum class Shape { Point, Sphere, Circle, Cone, Box };
+    enum class Shape { Sphere, Circle, Cone, Box };
     enum class Space { World, Local };
     /// Toward the camera; that, and with the texture's +u along the motion; or in the object's XY plane.
     enum class Facing { Camera, Velocity, Object };
@@ -88,6 +88,7 @@ private:
         FloatRange count;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnSimulate() override;
@@ -96,9 +97,13 @@ private:
     void Draw(Batcher& batcher, const View& view) const override;
     Vec3 SortPoint(const Bounds&) const override { return Owner().Position(); }
 
+    /// The most particles that are likely to live at once.
+    std::size_t ExpectedCount() const;
+    void RunAhead(float seconds);
     void Advance(float seconds);
     void MoveParticles(float seconds);
     void RunEmission(float seconds);
+    void EmitBursts(float from, float until);
     void EmitAlongPath(int count, float seconds);
     Particle NewParticle();
     /// A start in the object's space, with a direction of unit length.
@@ -117,7 +122,7 @@ private:
     FloatRange m_Burst;  ///< At the beginning.
     std::vector<Burst> m_Bursts;
 
-    Shape m_Shape = Shape::Point;
+    Shape m_Shape = Shape::Sphere;
     FloatRange m_Radius;
     float m_Angle = 15.f;
     Vec3 m_Box{1.f};
@@ -144,7 +149,7 @@ private:
 
     std::vector<Particle> m_Particles;
     RandomStream m_Random;
-    bool m_Seeded = false;
+    bool m_NeedsWarming = false;
     bool m_Emitting = false;
     bool m_Played = false;
     float m_Time = 0.f;  ///< Into the cycle; below 0 during the delay.

@@ -52,7 +52,7 @@ public:
     const DrawState& State() const { return m_State; }
     /// In the order of the shader's parameters.
     const std::vector<Shader::Value>& Values() const { return m_Values; }
-    /// Equal for materials that differ in "_Color" at most, and so can share a draw.
+    /// Equal for materials whose shader and parameters, "_Color" aside, are the same, so that they can share a draw.
     std::uint64_t BatchKey() const;
 
 private:

@@ -23,6 +23,7 @@ private:
         float age = 0.f;
     };
 
+    void OnCreate() override;
     void OnDisable() override;
     void OnSimulate() override;
     std::string_view DefaultMaterial() const override { return "Materials/Ribbon"; }

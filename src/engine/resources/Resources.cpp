@@ -22,7 +22,7 @@ std::vector<fs::path>& Roots() {
         fs::path home = ProgramFolder();
         if (!fs::exists(home / "data")) home = home.parent_path() / "share" / "vantorra";
         // Links are followed so that an error names the file that its author edits.
-        return std::vector{fs::weakly_canonical(home / "data"), home / "baked"};
+        return std::vector{fs::weakly_canonical(home / "data"), home / "baked", home / "packaged"};
     }();
     return roots;
 }

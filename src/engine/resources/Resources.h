@@ -13,8 +13,8 @@ namespace engine {
 template <class T>
 using Ref = std::shared_ptr<T>;
 
-/// The store of content. A resource path has no ending ("Ships/Assault") and is looked up in the folders `data` and
-/// `baked` beside the program, or under `share/vantorra` once it is installed.
+/// The store of content. A resource path has no ending ("Ships/Assault") and is looked up in the folders `data`,
+/// `baked` and `packaged` (the fonts) beside the program, or under `share/vantorra` once it is installed.
 namespace Resources {
 
 /// The folder of the running program.

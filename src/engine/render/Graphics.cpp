@@ -1,0 +1,121 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+
+#include "engine/gui/GuiCanvas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/backend/CameraPass.h"
+#include "engine/render/backend/GlBackend.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+Rect ScreenRect(const Camera& camera, const TextMesh& text) {
+    const Bounds box = text.LocalBounds();
+    const auto onScreen = [&](Vec3 local) { return camera.WorldToScreenPoint(text.Owner().TransformPoint(local)); };
+    Bounds around{onScreen(box.center)};
+    for (float x : {-1.f, 1.f})
+        for (float y : {-1.f, 1.f}) around.Encapsulate(onScreen(box.center + box.extents * Vec3(x, y, 0.f)));
+    return {around.Min().x, around.Min().y, around.Size().x, around.Size().y};
+}
+
+}  // namespace
+
+struct Graphics::Parts {
+    std::unique_ptr<GlBackend> backend;
+    std::vector<Handle<Camera>> cameras;  ///< A copy, since callbacks may switch cameras on and off.
+    CameraPass pass;
+    Batcher batcher;
+    GuiCanvas gui;
+    /// Shaders would otherwise be compiled anew after each scene load that happens to release them.
+    std::vector<Ref<Shader>> shaders;
+};
+
+Graphics::Graphics() : m_Parts(std::make_unique<Parts>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::AttachContext() {
+    if (HasContext()) return;
+    m_Parts->backend = std::make_unique<GlBackend>();
+    for (const std::string& path : Resources::List(".shader.yaml"))
+        m_Parts->shaders.push_back(Resources::Load<Shader>(path));
+}
+
+bool Graphics::HasContext() const {
+    return m_Parts->backend != nullptr;
+}
+
+void Graphics::DrawFrame(PixelSize surface) {
+    Draw(surface, true);
+}
+
+void Graphics::Redraw(PixelSize surface) {
+    Draw(surface, false);
+}
+
+void Graphics::Draw(PixelSize surface, bool runCallbacks) {
+    auto& [attached, cameras, pass, batcher, gui, shaders] = *m_Parts;
+    GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
+    cameras.assign(Camera::All().begin(), Camera::All().end());
+    if (backend) {
+        backend->BeginFrame(surface);
+        if (cameras.empty() || cameras.front()->ClearMode() != Camera::Clear::Color) backend->Clear(kBlack);
+    }
+
+    for (const Handle<Camera>& camera : cameras) {
+        if (runCallbacks && camera && camera->IsRunning()) {
+            Camera::mCurrent = camera;
+            World::Current().RunStep(Step::BeforeRender);
+            Camera::mCurrent = nullptr;
+        }
+        if (!backend || !camera || !camera->IsRunning()) continue;
+        if (camera->ClearMode() == Camera::Clear::Color) backend->Clear(camera->Background());
+        if (camera->ClearMode() == Camera::Clear::Depth) backend->Clear(std::nullopt);
+        pass.Collect(*camera);
+        batcher.Clear();
+        pass.Draw(batcher);
+        backend->Draw(batcher, pass.GetView());
+    }
+
+    if (runCallbacks) gui.RunPass();
+    if (!backend) return;
+    batcher.Clear();
+    gui.Draw(batcher);
+    backend->Draw(batcher, GuiCanvas::GetView());
+    backend->EndFrame();
+}
+
+void Graphics::Present() {
+    if (HasContext()) m_Parts->backend->Present();
+}
+
+Image Graphics::ReadFrame() {
+    return HasContext() ? m_Parts->backend->ReadFrame() : Image();
+}
+
+void Graphics::Finish() {
+    if (HasContext()) m_Parts->backend->Finish();
+}
+
+DrawStatistics Graphics::Statistics() const {
+    return HasContext() ? m_Parts->backend->Statistics() : DrawStatistics();
+}
+
+std::vector<VisibleText> Graphics::VisibleTexts() const {
+    std::vector<VisibleText> texts;
+    CameraPass pass;
+    for (const Camera* camera : Camera::All()) {
+        if (camera->ClearMode() == Camera::Clear::Color) texts.clear();
+        pass.Collect(*camera);
+        for (const CameraPass::Item& item : pass.Items())
+            if (const auto* text = dynamic_cast<const TextMesh*>(item.renderer); text && item.material == 0)
+                texts.push_back({text->Text(), ScreenRect(*camera, *text), &text->Owner()});
+    }
+    m_Parts->gui.AppendVisibleTexts(texts);
+    return texts;
+}
+
+}  // namespace engine

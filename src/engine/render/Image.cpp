@@ -1,0 +1,47 @@
+#include "engine/render/Image.h"
+
+#include <SDL2/SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/resources/DataNode.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+Image Image::Load(const std::string& file) {
+    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) throw DataError(fmt::format("{}: cannot be read as a picture ({})", file, SDL_GetError()));
+
+    Image image{rgba->w, rgba->h};
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    image.bytes.resize(rowBytes * image.height);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes,
+                    image.bytes.begin() + y * rowBytes);
+    return image;
+}
+
+bool Image::SavePng(const std::string& file) const {
+    if (bytes.empty()) return false;
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Color Image::At(int x, int y) const {
+    if (bytes.empty()) return kClear;
+    const std::size_t row = Clamp(y, 0, height - 1);
+    const std::uint8_t* pixel = &bytes[(row * width + Clamp(x, 0, width - 1)) * 4];
+    return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+}  // namespace engine

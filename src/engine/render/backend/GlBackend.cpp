@@ -1,0 +1,229 @@
+#include "engine/render/backend/GlBackend.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <utility>
+
+#include "engine/render/Texture.h"
+#include "engine/render/backend/View.h"
+
+namespace engine {
+namespace {
+
+struct Quality {
+    int mostLines;  ///< A higher window is drawn smaller, and stretched.
+    int samples;
+};
+
+constexpr Quality kQualities[] = {{540, 0}, {720, 0}, {1080, 0}, {1440, 0}, {1440, 4}, {4320, 4}};
+static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
+
+/// Shaders' clock starts over after this many ticks, before a float gets too coarse for them.
+constexpr std::int64_t kShaderClockPeriod = 3600 * Time::kTicksPerSecond;
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, std::span(items).size_bytes(), items.data(), GL_STREAM_DRAW);
+}
+
+void SetViewUniforms(const GlResources::Program& program, const View& view) {
+    const Lighting& light = view.lighting;
+    const Vec4 eye = view.orthographic ? Vec4(-view.forward, 0.f) : Vec4(view.position, 1.f);
+    const Color colors[] = {light.key, light.ambient, light.rim};
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform4fv(program.eye, 1, glm::value_ptr(eye));
+    glUniform3fv(program.lightDirection, 1, glm::value_ptr(light.direction));
+    glUniform4fv(program.lightColors, std::size(colors), &colors[0].r);
+    glUniform1f(program.time, static_cast<float>(Time::Ticks() % kShaderClockPeriod) * Time::kTick);
+}
+
+Rect Whole(PixelSize size) {
+    return {0.f, 0.f, static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+}  // namespace
+
+GlBackend::GlBackend() : m_White(Texture::Create({1, 1, {255, 255, 255, 255}})) {
+    glGetIntegerv(GL_MAX_SAMPLES, &m_MostSamples);
+    for (GLuint* buffer : {&m_VertexBuffer, &m_IndexBuffer, &m_InstanceBuffer}) glGenBuffers(1, buffer);
+    glGenVertexArrays(1, &m_StreamArray);
+    glBindVertexArray(m_StreamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    PointAttribute(kPosition, 3, sizeof(Batcher::Vertex), offsetof(Batcher::Vertex, position));
+    PointAttribute(kUv, 2, sizeof(Batcher::Vertex), offsetof(Batcher::Vertex, uv));
+    PointAttribute(kVertexColor, 4, sizeof(Batcher::Vertex), offsetof(Batcher::Vertex, color));
+    glVertexAttrib4f(kNormalAndGlow, 0.f, 0.f, -1.f, 0.f);
+    PointAtInstance(0);
+
+    for (bool repeat : {false, true}) {
+        for (bool mipmaps : {false, true}) {
+            GLuint& sampler = m_Samplers[repeat][mipmaps];
+            glGenSamplers(1, &sampler);
+            glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+            for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+                glSamplerParameteri(sampler, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        }
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GlBackend::~GlBackend() {
+    for (auto& samplers : m_Samplers) glDeleteSamplers(std::size(samplers), samplers);
+    for (GLuint* buffer : {&m_VertexBuffer, &m_IndexBuffer, &m_InstanceBuffer}) glDeleteBuffers(1, buffer);
+    glDeleteVertexArrays(1, &m_StreamArray);
+}
+
+void GlBackend::BeginFrame(PixelSize surface) {
+    m_Surface = surface;
+    m_Statistics = {};
+    const Quality& quality = kQualities[Screen::QualityLevel()];
+    const Rect shown = Screen::Letterbox(surface);
+    const float scale = std::min(1.f, quality.mostLines / shown.height);
+    const PixelSize size{std::max(1, RoundToInt(shown.width * scale)), std::max(1, RoundToInt(shown.height * scale))};
+    m_Target.Bind(size, std::min(quality.samples, m_MostSamples), true);
+    glViewport(0, 0, size.width, size.height);
+    m_DepthWritten = true;
+}
+
+void GlBackend::Clear(std::optional<Color> color) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (color) glClearColor(color->r, color->g, color->b, 1.f);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (m_DepthWritten ? GL_DEPTH_BUFFER_BIT : 0));
+    m_DepthWritten = false;
+}
+
+void GlBackend::Draw(const Batcher& batcher, const View& view) {
+    if (batcher.Batches().empty()) return;
+    ++m_Pass;
+    Upload(batcher);
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        if (!ApplyMaterial(batch, view)) continue;
+        ApplyState(batch.look);
+        const auto count = static_cast<GLsizei>(batch.count);
+        if (const Mesh* mesh = batch.look.mesh) {
+            const auto indices = static_cast<GLsizei>(mesh->Indices().size());
+            m_Resources.BindMesh(*mesh);
+            PointAtInstance(batch.first);
+            glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, count);
+            m_Statistics.triangles += indices / 3 * count;
+        } else {
+            glBindVertexArray(m_StreamArray);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(batch.first * sizeof(std::uint32_t)));
+            m_Statistics.triangles += count / 3;
+        }
+        ++m_Statistics.drawCalls;
+    }
+}
+
+void GlBackend::Upload(const Batcher& batcher) {
+    glBindVertexArray(m_StreamArray);
+    Stream(GL_ARRAY_BUFFER, m_VertexBuffer, batcher.Vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer, batcher.Indices());
+    Stream(GL_ARRAY_BUFFER, m_InstanceBuffer, batcher.Instances());
+}
+
+void GlBackend::PointAtInstance(std::size_t first) {
+    constexpr std::size_t kStride = sizeof(Batcher::Instance);
+    glBindBuffer(GL_ARRAY_BUFFER, m_InstanceBuffer);
+    for (GLuint attribute = kFirstRow; attribute <= kTint; ++attribute)
+        PointAttribute(attribute, 4, kStride, first * kStride + (attribute - kFirstRow) * sizeof(Vec4), true);
+}
+
+void GlBackend::ApplyState(const Batcher::Look& look) {
+    Switch(GL_BLEND, look.blend != Blend::Opaque);
+    glBlendFunc(GL_ONE, look.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_CULL_FACE, !look.twoSided);
+    glFrontFace(look.mirrored ? GL_CCW : GL_CW);
+
+    m_DepthWritten = m_DepthWritten || (look.depthTest && look.depthWrite);
+    Switch(GL_DEPTH_TEST, look.depthTest && m_DepthWritten);
+    glDepthMask(look.depthWrite);
+
+    Switch(GL_SCISSOR_TEST, look.clip.has_value());
+    if (const auto& clip = look.clip) {
+        const float scale = m_Target.Size().height / Screen::Size().y;
+        glScissor(RoundToInt(clip->x * scale), RoundToInt((Screen::Size().y - clip->YMax()) * scale),
+                  std::max(0, RoundToInt(clip->width * scale)), std::max(0, RoundToInt(clip->height * scale)));
+    }
+}
+
+bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
+    const Shader& shader = batch.material->GetShader();
+    const std::vector<Shader::Value>& values = batch.material->Values();
+    const Texture* mainTexture = batch.look.texture ? batch.look.texture : values[Shader::kMainTexture].texture.get();
+    GlResources::Program& program = m_Resources.ProgramOf(shader, mainTexture != nullptr);
+    if (program.name == 0) return false;
+    glUseProgram(program.name);
+    if (std::exchange(program.lastPass, m_Pass) != m_Pass) SetViewUniforms(program, view);
+
+    GLuint unit = 0;
+    for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
+        const Shader::Kind kind = shader.Parameters()[i].kind;
+        Vec4 numbers = values[i].numbers;
+        if (kind == Shader::Kind::Texture) {
+            const Texture* texture = i == Shader::kMainTexture ? mainTexture : values[i].texture.get();
+            BindTexture(unit++, texture ? *texture : *m_White, values[i].repeat || numbers != Vec4(1.f, 1.f, 0.f, 0.f));
+            // An offset that has grown for hours would leave too few digits for the texels.
+            numbers = {numbers.x, numbers.y, std::fmod(numbers.z, 1.f), std::fmod(numbers.w, 1.f)};
+        }
+        if (kind == Shader::Kind::Float) {
+            glUniform1f(program.parameters[i], numbers.x);
+        } else {
+            glUniform4fv(program.parameters[i], 1, glm::value_ptr(numbers));
+        }
+    }
+    return true;
+}
+
+void GlBackend::BindTexture(GLuint unit, const Texture& texture, bool repeat) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    m_Resources.BindTexture(texture);
+    glBindSampler(unit, m_Samplers[repeat][texture.HasMipmaps()]);
+}
+
+void GlBackend::EndFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    if (m_Target.Samples() > 0) {
+        m_Resolved.Bind(m_Target.Size(), 0, false);
+        m_Target.CopyTo(m_Resolved.Name(), Whole(m_Target.Size()));
+    }
+    m_Resources.Sweep();
+}
+
+void GlBackend::Present() {
+    if (m_Target.Name() == 0) return;
+    const Rect shown = Screen::Letterbox(m_Surface);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (shown != Whole(m_Surface)) {
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    Finished().CopyTo(0, shown);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Image GlBackend::ReadFrame() {
+    if (m_Target.Name() == 0) return {};
+    const Rect shown = Screen::Letterbox(m_Surface);
+    const PixelSize size{RoundToInt(shown.width), RoundToInt(shown.height)};
+    m_Picture.Bind(size, 0, false);
+    // Upside down, since OpenGL reads the bottom row first.
+    Finished().CopyTo(m_Picture.Name(), {0.f, shown.height, shown.width, -shown.height});
+
+    Image image{size.width, size.height};
+    image.bytes.resize(static_cast<std::size_t>(size.width) * size.height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_Picture.Name());
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    for (std::size_t alpha = 3; alpha < image.bytes.size(); alpha += 4) image.bytes[alpha] = 255;
+    return image;
+}
+
+}  // namespace engine

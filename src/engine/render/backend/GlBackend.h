@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/backend/Batcher.h"
+#include "engine/render/backend/GlResources.h"
+#include "engine/render/backend/GlTarget.h"
+
+namespace engine {
+
+/// Draws batches with the current OpenGL ES 3 context.
+class GlBackend {
+public:
+    GlBackend();
+    ~GlBackend();
+
+    void BeginFrame(PixelSize surface);
+    /// Clears the depth, and the colour too if one is given.
+    void Clear(std::optional<Color> color);
+    void Draw(const Batcher& batcher, const View& view);
+    void EndFrame();
+
+    void Present();
+    Image ReadFrame();
+    void Finish() { glFinish(); }
+    DrawStatistics Statistics() const { return m_Statistics; }
+
+private:
+    void Upload(const Batcher& batcher);
+    void ApplyState(const Batcher::Look& look);
+    /// False when the shader is broken.
+    bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
+    void BindTexture(GLuint unit, const Texture& texture, bool repeat);
+    void PointAtInstance(std::size_t first);
+    /// The target that holds the finished frame.
+    const GlTarget& Finished() const { return m_Target.Samples() > 0 ? m_Resolved : m_Target; }
+
+    GlResources m_Resources;
+    GlTarget m_Target;
+    GlTarget m_Resolved;  ///< The samples of a multisampled frame, averaged.
+    GlTarget m_Picture;   ///< A frame at the size in which it is shown.
+    Ref<Texture> m_White;
+    GLuint m_StreamArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0, m_InstanceBuffer = 0;
+    GLuint m_Samplers[2][2] = {};  ///< By whether they repeat, and whether they use mipmaps.
+    GLint m_MostSamples = 0;
+    PixelSize m_Surface;
+    int m_Pass = 0;
+    bool m_DepthWritten = false;  ///< Until then, nothing needs the depth test.
+    DrawStatistics m_Statistics;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/render/backend/GlResources.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+/// With the bottom row first, and colours multiplied by alpha so that filtering leaves no fringes.
+std::vector<std::uint8_t> ForUpload(const Image& image) {
+    std::vector<std::uint8_t> bytes(image.bytes.size());
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* from = &image.bytes[y * rowBytes];
+        std::uint8_t* to = &bytes[(image.height - 1 - y) * rowBytes];
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            for (std::size_t part = i; part < i + 3; ++part) to[part] = (from[part] * from[i + 3] + 127) / 255;
+            to[i + 3] = from[i + 3];
+        }
+    }
+    return bytes;
+}
+
+GLuint Link(const Shader& shader, bool textured) {
+    std::array<char, 1024> log{};
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, shader.VertexSource(textured)),
+                                       std::pair(GL_FRAGMENT_SHADER, shader.FragmentSource(textured))}) {
+        const GLuint stage = glCreateShader(kind);
+        const char* text = source.c_str();
+        glShaderSource(stage, 1, &text, nullptr);
+        glCompileShader(stage);
+        if (log[0] == '\0') glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
+        glAttachShader(program, stage);
+        glDeleteShader(stage);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+
+    if (log[0] == '\0') glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+    Log::Error("Shaders/{}.shader.yaml: {}", shader.Name(), log.data());
+    glDeleteProgram(program);
+    return 0;
+}
+
+GlResources::Program MakeProgram(const Shader& shader, bool textured) {
+    const GLuint name = Link(shader, textured);
+    if (name == 0) return {};
+    const auto place = [name](const std::string& uniform) { return glGetUniformLocation(name, uniform.c_str()); };
+    GlResources::Program program{
+        name,           place("u_ViewProjection"), place("u_Eye"), place("u_LightDirection"), place("u_LightColors"),
+        place("u_Time")};
+    glUseProgram(name);
+    GLint unit = 0;
+    for (const Shader::Parameter& parameter : shader.Parameters()) {
+        const bool isTexture = parameter.kind == Shader::Kind::Texture;
+        if (isTexture) glUniform1i(place(parameter.name), unit++);
+        program.parameters.push_back(place(isTexture ? parameter.name + "_ST" : parameter.name));
+    }
+    return program;
+}
+
+}  // namespace
+
+void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset, bool perInstance) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(attribute, perInstance);
+}
+
+GlResources::~GlResources() {
+    for (auto& [id, copy] : m_Copies) Free(copy);
+}
+
+GlResources::Copy& GlResources::CopyOf(const Uploadable& original) {
+    const auto [entry, isNew] = m_Copies.try_emplace(original.Id());
+    if (isNew) entry->second.original = original.weak_from_this();
+    return entry->second;
+}
+
+void GlResources::BindTexture(const Texture& texture) {
+    Copy& copy = CopyOf(texture);
+    if (copy.texture == 0) glGenTextures(1, &copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    if (std::exchange(copy.version, texture.Version()) == texture.Version()) return;
+
+    const Image& image = texture.Pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 ForUpload(image).data());
+    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    texture.ReleasePixels();
+}
+
+void GlResources::BindMesh(const Mesh& mesh) {
+    Copy& copy = CopyOf(mesh);
+    if (copy.vertexArray == 0) {
+        glGenVertexArrays(1, &copy.vertexArray);
+        glGenBuffers(copy.buffers.size(), copy.buffers.data());
+    }
+    glBindVertexArray(copy.vertexArray);
+    if (std::exchange(copy.version, mesh.Version()) == mesh.Version()) return;
+
+    const GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+    glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, std::span(mesh.Vertices()).size_bytes(), mesh.Vertices().data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.Indices()).size_bytes(), mesh.Indices().data(), usage);
+    PointAttribute(kPosition, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    PointAttribute(kNormalAndGlow, 4, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    PointAttribute(kUv, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    PointAttribute(kVertexColor, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+}
+
+GlResources::Program& GlResources::ProgramOf(const Shader& shader, bool textured) {
+    std::unique_ptr<Program>& program = CopyOf(shader).programs[textured];
+    if (!program) program = std::make_unique<Program>(MakeProgram(shader, textured));
+    return *program;
+}
+
+void GlResources::Sweep() {
+    for (auto entry = m_Copies.begin(); entry != m_Copies.end();) {
+        if (entry->second.original.expired()) {
+            Free(entry->second);
+            entry = m_Copies.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void GlResources::Free(Copy& copy) {
+    glDeleteTextures(1, &copy.texture);
+    glDeleteVertexArrays(1, &copy.vertexArray);
+    glDeleteBuffers(copy.buffers.size(), copy.buffers.data());
+    for (const auto& program : copy.programs)
+        if (program) glDeleteProgram(program->name);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Mesh;
+class Shader;
+class Texture;
+class Uploadable;
+
+/// The places of the inputs of Shaders/Common.glsl.
+enum Attribute : GLuint { kPosition, kNormalAndGlow, kUv, kVertexColor, kFirstRow, kTint = kFirstRow + 3 };
+
+/// Points an attribute at floats in the bound buffer.
+void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset, bool perInstance = false);
+
+/// The context's copies of textures, meshes and shaders, made when they are first drawn.
+class GlResources {
+public:
+    struct Program {
+        GLuint name = 0;  ///< 0 when it did not compile.
+        GLint viewProjection = -1, eye = -1, lightDirection = -1, lightColors = -1, time = -1;
+        std::vector<GLint> parameters;  ///< For a texture, the place of its scale and offset.
+        int lastPass = -1;              ///< The pass for which the uniforms of the view are set.
+    };
+
+    GlResources() = default;
+    GlResources(const GlResources&) = delete;
+    ~GlResources();
+
+    /// Binds to the active unit.
+    void BindTexture(const Texture& texture);
+    void BindMesh(const Mesh& mesh);
+    Program& ProgramOf(const Shader& shader, bool textured);
+    /// Frees the copies whose originals are gone.
+    void Sweep();
+
+private:
+    struct Copy {
+        std::weak_ptr<const Uploadable> original;
+        std::uint32_t version = 0;
+        GLuint texture = 0, vertexArray = 0;
+        std::array<GLuint, 2> buffers{};
+        std::array<std::unique_ptr<Program>, 2> programs;
+    };
+
+    Copy& CopyOf(const Uploadable& original);
+    static void Free(Copy& copy);
+
+    std::map<std::uint32_t, Copy> m_Copies;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/math/Shapes.h"
+#include "engine/resources/Resources.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace engine {
+
+class Texture;
+
+/// One weight of the game's typeface, measured in line heights. A letter's picture is a field of distances to its
+/// outline, which stays sharp at any size; it is made when the letter is first drawn.
+class Font {
+public:
+    struct Picture {
+        Rect box;  ///< From the pen, with y down. Empty for a blank.
+        Rect uv;   ///< From the box's upper left corner, so its height is negative.
+    };
+
+    static Font& Get(bool bold);
+    Font(const Font&) = delete;
+    ~Font();
+
+    /// From the top of a line, such that capitals sit in its middle.
+    float Baseline() const { return m_Baseline; }
+    float Advance(char32_t code) { return GlyphOf(code).advance; }
+    const Picture& PictureOf(char32_t code);
+    const Texture& Atlas();
+
+private:
+    struct Glyph {
+        unsigned index = 0;
+        float advance = 0.f;
+        std::optional<Picture> picture;
+    };
+
+    explicit Font(std::string_view path);
+    Glyph& GlyphOf(char32_t code);
+    Glyph LoadGlyph(char32_t code) const;
+    Picture Paint(const Glyph& glyph);
+
+    FT_LibraryRec_* m_Library = nullptr;
+    FT_FaceRec_* m_Face = nullptr;
+    float m_Baseline = 0.f;
+    std::array<Glyph, 128> m_Ascii;
+    std::map<char32_t, Glyph> m_Others;
+    Ref<Texture> m_Atlas;
+    int m_ShelfX = 0, m_ShelfY = 0, m_ShelfHeight = 0;  ///< Where the atlas has room next.
+};
+
+}  // namespace engine
