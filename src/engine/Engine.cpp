@@ -44,7 +44,9 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     Device::OnQuit.Raise();
     m_World.Clear();
-    if (!m_Preferences.Commit()) Log::Warning("The latest progress could not be saved");
+    // A frame that an exception cut short may have stored only half of what belongs together.
+    if (std::uncaught_exceptions() == 0 && !m_Preferences.Commit())
+        Log::Warning("The latest progress could not be saved");
     Http::SetTransport(nullptr);
 }
 

@@ -33,7 +33,7 @@ int Clock::WaitForTicks() {
         m_Spent += kTick;
         return 1;
     }
-    if (Elapsed() - m_Spent < kTick * (1.0 - 2.0 * kSlack)) std::this_thread::sleep_for(m_Spent + kTick - Elapsed());
+    if (Elapsed() - m_Spent < kTick * (1.0 - kSlack)) std::this_thread::sleep_for(m_Spent + kTick - Elapsed());
     const int due = std::max(1, static_cast<int>((Elapsed() - m_Spent) / kTick + kSlack));
     // Time beyond the longest frame is dropped: the game slows down rather than leaps.
     m_Spent += kTick * due;
