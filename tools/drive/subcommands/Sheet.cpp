@@ -48,7 +48,7 @@ public:
         AddLabel(m_Folder, {0.f, area.y / 2.f}, 0.5f, area.x);
 
         const int count = static_cast<int>(meshes.size());
-        const int rows = std::max(RoundToInt(std::sqrt(count * area.y / area.x)), 1);
+        const int rows = CeilToInt(std::sqrt(count * area.y / area.x));
         const int columns = (count + rows - 1) / rows;
         const Vec2 cell = area / Vec2(columns, rows), topLeft(-area.x / 2.f, kSheetHeight / 2.f - kTitleHeight);
         for (int i = 0; i < count; ++i)
