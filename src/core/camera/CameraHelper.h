@@ -40,11 +40,11 @@ public:
     static inline SharedCode::Rectangle3D mScreenBounds3D;
     static inline Corners mCorners3D{};
 
+    engine::Vec2 m_Clipping;  ///< Margins in world units: x at the sides, y at top and bottom.
+
 private:
     void OnCreate() override;
     void OnStart() override;
 
     static inline std::vector<engine::Handle<engine::Camera>> mAllCameras;
-
-    engine::Vec2 m_Clipping;  ///< Margins in world units: x at the sides, y at top and bottom.
 };

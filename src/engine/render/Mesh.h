@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class DataNode;
+
 struct MeshVertex {
     Vec3 position;
     Vec3 normal{0.f, 0.f, -1.f};
@@ -28,6 +30,9 @@ class Mesh : public Uploadable {
 public:
     /// From X.glb. The path "Quad" is built in: a unit square in the XY plane, around the origin, that faces -z.
     static Ref<Mesh> Load(const std::string& path);
+    /// `{stretch: Path, size: [x, y]}`: that mesh with its quarters moved apart, so that corners and edges keep their
+    /// shape.
+    static Ref<Mesh> Read(const DataNode& node);
     /// An empty mesh for code to fill. It is drawn from both sides, and refilling it does not allocate.
     static Ref<Mesh> CreateDynamic();
 
