@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/input/InputState.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/Graphics.h"
+#include "engine/resources/DataNode.h"
+#include "engine/scene/World.h"
+
+/// A world with input and graphics. A context is made only for a test that takes a picture.
+class DrawingTest : public testing::Test {
+protected:
+    ~DrawingTest() override { EXPECT_EQ(engine::Log::ErrorCount(), m_EarlierErrors); }
+
+    engine::Object& Build(std::string_view yaml) { return m_World.Build(engine::DataNode::Parse(yaml, "test")); }
+
+    void RunFrames(int count = 1) {
+        for (int frame = 0; frame < count; ++frame) {
+            m_Input.BeginFrame();
+            m_World.RunFrame(1, {.draw = [this] { m_Graphics.DrawFrame(); }});
+        }
+    }
+
+    engine::Image TakePicture(engine::PixelSize size = {320, 180}) {
+        if (!m_Context) m_Context.emplace();
+        m_Graphics.AttachContext();
+        m_Graphics.Redraw(size);
+        return m_Graphics.ReadFrame();
+    }
+
+    int m_EarlierErrors = engine::Log::ErrorCount();
+    std::optional<engine::OffscreenContext> m_Context;
+    engine::InputState m_Input;
+    engine::Graphics m_Graphics;
+    engine::World m_World;
+};
+
+MATCHER_P3(IsNear, x, y, z, "") {
+    *result_listener << "it is " << arg.x << ", " << arg.y << ", " << arg.z;
+    return engine::Distance(arg, engine::Vec3(x, y, z)) < 0.002f;
+}
+
+MATCHER_P3(IsColor, r, g, b, "") {
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return engine::Distance(engine::Vec3(arg.r, arg.g, arg.b), engine::Vec3(r, g, b)) < 0.02f;
+}

@@ -1,0 +1,159 @@
+#include "engine/render/Camera.h"
+#include "engine/render/DrawingTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using RendererTest = DrawingTest;
+
+TEST_F(RendererTest, CamerasConvertBetweenWorldAndScreen) {
+    const Camera& flat = *Build("{position: [1, 0, -10], components: {Camera: {size: 6}}}").Get<Camera>();
+    EXPECT_THAT(flat.WorldToScreenPoint({2, 6, 0}), IsNear(700, 720, 10));
+    EXPECT_THAT(flat.ScreenToWorldPoint({640, 0, 4}), IsNear(1, -6, -6));
+
+    const Camera& deep =
+        *Build("{rotation: [0, 90, 0], components: {Camera: {orthographic: false, fieldOfView: 90}}}").Get<Camera>();
+    EXPECT_THAT(deep.WorldToScreenPoint({10, 5, -5}), IsNear(820, 540, 10));
+    EXPECT_THAT(deep.ScreenPointToRay({640, 720}).direction, IsNear(0.7071f, 0.7071f, 0));
+    EXPECT_TRUE(deep.Sees({{10, 10.5f, 0}, Vec3(1)}));
+    EXPECT_FALSE(deep.Sees({{10, 13, 0}, Vec3(1)}));
+    EXPECT_FALSE(deep.Sees({{-10, 0, 0}, Vec3(1)}));
+}
+
+TEST_F(RendererTest, BoundsAndRaysFollowAnInactiveObjectAtOnce) {
+    Object& quad = Build("{active: false, scale: [4, 2, 1], components: {MeshRenderer: {mesh: Quad}}}");
+    quad.SetPosition({5, 0, 0});
+    quad.SetEulerAngles({0, 0, 90});
+    const MeshRenderer& renderer = *quad.Get<MeshRenderer>();
+    EXPECT_THAT(renderer.WorldBounds().Min(), IsNear(4, -2, 0));
+
+    const auto hit = renderer.Raycast({{5, 1, -3}});
+    ASSERT_TRUE(hit);
+    EXPECT_THAT(Vec3(hit->uv, hit->distance), IsNear(0.75f, 0.5f, 3));
+    EXPECT_FALSE(renderer.Raycast({{6.5f, 0, -3}}));
+}
+
+TEST_F(RendererTest, AnOwnMaterialIsACopyUntilASharedOneIsAssigned) {
+    Object& first = Build("components: {MeshRenderer: {color: [0, 1, 0]}}");
+    Renderer &a = *first.Get<Renderer>(), &b = *Instantiate(first).Get<Renderer>();
+    a.OwnMaterial()->SetAlpha(0.5f);
+    EXPECT_EQ(a.DrawnColor(), (Color{0, 1, 0, 0.5f}));
+    EXPECT_EQ(b.DrawnColor(), (Color{0, 1, 0, 1}));
+    a.SetSharedMaterial(b.SharedMaterial());
+    EXPECT_EQ(a.DrawnColor(), kWhite);
+}
+
+TEST_F(RendererTest, WrongMaterialsAreLoadErrors) {
+    for (const auto& [material, problem] : {std::pair("{shader: Unlit, _MeterValue: 1}", "_MeterValue"),
+                                            {"{shader: Velvet}", "Velvet"},
+                                            {"{extends: Materials/Velvet}", "Materials/Velvet"},
+                                            {"{extends: Materials/Lit, _MainTex: Nowhere}", "Nowhere"}})
+        EXPECT_THAT([text = material] { Material::Read(DataNode::Parse(text, "test")); },
+                    ThrowsMessage<DataError>(HasSubstr(problem)));
+}
+
+TEST_F(RendererTest, TextIsAnchoredWrappedAndFitted) {
+    TextMesh& text = *Build("components: {TextMesh: {text: mmm, size: 2, anchor: UpperRight}}").Get<TextMesh>();
+    const float word = text.WorldBounds().Size().x;
+    EXPECT_THAT(text.WorldBounds().Min(), IsNear(-word, -2, 0));
+
+    text.SetText("mmm ");
+    EXPECT_GT(text.WorldBounds().Size().x, word) << "blanks count";
+    text.SetWrapWidth(word);
+    for (const auto& [words, lines] : {std::pair("mmm", 1), {"mmm  mmm m", 3}, {"mmmmmmm", 3}, {"m\n\nmmm", 3}}) {
+        text.SetText(words);
+        EXPECT_THAT(text.WorldBounds().Size(), IsNear(word, 2 * lines, 0)) << words;
+    }
+    text.SetFitWidth(word / 2);
+    EXPECT_THAT(text.WorldBounds().Size(), IsNear(word / 2, 3, 0));
+}
+
+TEST_F(RendererTest, OnlyTextThatACameraShowsIsVisible) {
+    Build(R"(
+children:
+  Camera: {position: [0, 0, -10], components: {Camera: {size: 6, mask: [Default]}}}
+  Shown: {position: [1, 2, 0], components: {TextMesh: {text: shown, size: 1, anchor: LowerLeft}}}
+  Outside: {position: [0, 9, 0], components: {TextMesh: {text: outside}}}
+  Masked: {layer: HUD, components: {TextMesh: {text: masked}}}
+  Faded: {components: {TextMesh: {text: faded, color: "#ffffff00"}}}
+  Disabled: {components: {TextMesh: {text: disabled, enabled: false}}})");
+    const std::vector<VisibleText> texts = m_Graphics.VisibleTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(Vec3(texts[0].rect.x, texts[0].rect.y, texts[0].rect.height), IsNear(700, 480, 60));
+}
+
+TEST_F(RendererTest, ATrailIsAsLongAsItsDurationAndEndsWithItsObject) {
+    Object& ship = Build("components: {TrailRenderer: {duration: 0.5, width: 0}}");
+    for (int frame = 0; frame < 60; ++frame) {
+        ship.Translate({0.2f, 0, 0});
+        RunFrames();
+    }
+    EXPECT_THAT(ship.Get<Renderer>()->WorldBounds().Size(), IsNear(6, 0, 0));
+    ship.SetActive(false);
+    ship.SetActive(true);
+    EXPECT_THAT(ship.Get<Renderer>()->WorldBounds().Size(), IsNear(0, 0, 0));
+}
+
+TEST_F(RendererTest, TransparentThingsBlendByQueueThenDistanceThenListedOrder) {
+    Build(R"(
+children:
+  Camera: {position: [0, 0, -10], components: {Camera: {size: 0.25}}}
+  Last: {position: [0, 0, 3], components: {MeshRenderer: {mesh: Quad, material: {shader: Additive, queue: 3001, _Color: [0, 0, 1, 0.5]}}}}
+  Near: {components: {MeshRenderer: {mesh: Quad, material: Materials/Unlit, color: [1, 0, 0, 0.5]}}}
+  AsNear: {components: {MeshRenderer: {mesh: Quad, material: Materials/Unlit, color: [0, 0, 0, 0.5]}}}
+  Far: {position: [0, 0, 1], components: {MeshRenderer: {mesh: Quad, material: Materials/Unlit, color: [0, 1, 0]}}})");
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0.25f, 0.25f, 0.5f));
+    EXPECT_EQ(m_Graphics.Statistics().drawCalls, 2);
+}
+
+TEST_F(RendererTest, ALaterCameraDrawsItsLayersOverAnEarlierOnesDepth) {
+    Build(R"(
+children:
+  Top: {position: [0, 0, -10], components: {Camera: {depth: 1, clear: Depth, mask: [HUD]}}}
+  Main: {position: [0, 0, -10], components: {Camera: {mask: [Default], background: [0, 0, 1]}}}
+  Wall: {scale: 6, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, blend: Opaque, _Color: [1, 0, 0]}}}}
+  Hidden: {position: [0, 0, 1], scale: 4, components: {MeshRenderer: {mesh: Quad, material: Materials/Unlit}}}
+  Hud: {layer: HUD, position: [0, 0, 5], components: {MeshRenderer: {mesh: Quad, material: Materials/Unlit, color: [0, 1, 0]}}})");
+    for (int quality : {0, 5, 2}) {
+        Screen::SetQualityLevel(quality);
+        const Image picture = TakePicture({1280, 1000});
+        ASSERT_EQ(picture.height, 720);
+        EXPECT_THAT(picture.At(640, 360), IsColor(0, 1, 0));
+        EXPECT_THAT(picture.At(740, 360), IsColor(1, 0, 0));
+        EXPECT_THAT(picture.At(10, 10), IsColor(0, 0, 1));
+    }
+}
+
+TEST_F(RendererTest, PicturesStandUprightAndHullsShowOnlyTheirFront) {
+    Build("{position: [0, 0, -10], components: {Camera: {size: 1}}}");
+    Object& quad = Build("{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, twoSided: false}}}}");
+    const Ref<Texture> redAtTopLeft = Texture::Create({2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}});
+    quad.Get<Renderer>()->OwnMaterial()->SetTexture("_MainTex", redAtTopLeft);
+    EXPECT_THAT(TakePicture().At(80, 10), IsColor(1, 0, 0));
+    EXPECT_THAT(redAtTopLeft->Sample({0.5f, 1}), IsColor(0.5f, 0.5f, 0));
+    quad.SetLocalScale({-2, 2, 2});
+    EXPECT_THAT(TakePicture().At(80, 10), IsColor(0, 1, 0)) << "mirrored";
+    quad.SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(TakePicture().At(80, 10), IsColor(0, 0, 0)) << "from behind";
+}
+
+TEST_F(RendererTest, EveryShaderCompilesAndFadesWithItsColor) {
+    Build("{position: [0, 0, -10], components: {Camera: {size: 1}}}");
+    Renderer& quad = *Build("{scale: 2, components: {MeshRenderer: {mesh: Quad}}}").Get<Renderer>();
+    for (const std::string& path : Resources::List(".shader.yaml")) {
+        for (const Ref<Texture>& texture : {Ref<Texture>(), Texture::Create({1, 1, {255, 255, 255, 255}})}) {
+            const auto material = std::make_shared<Material>(Resources::Load<Shader>(path));
+            material->SetTexture("_MainTex", texture);
+            quad.SetSharedMaterial(material);
+            EXPECT_GT(TakePicture().At(160, 90).g, 0.04f) << path;
+            material->SetAlpha(0.003f);
+            EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0)) << path;
+        }
+    }
+}
