@@ -3,8 +3,7 @@
 #include "engine/gui/GuiStyle.h"
 
 /// The immediate-mode GUI, for OnGui, which runs once a frame. Its origin is the top left of the logical screen, with y
-/// down. Matrix, colour, depth and the enabled flag are reset before each pass, but not between components:
-/// put back what you change.
+/// down. Matrix, colour, depth and the enabled flag are reset before each component's turn.
 namespace engine::Gui {
 
 /// Scales and moves what follows. Letters and borders keep their proportions under an uneven scale.

@@ -28,11 +28,10 @@ View GuiCanvas::GetView() {
 void GuiCanvas::RunPass() {
     m_Elements.clear();
     m_TextCount = 0;
-    m_Pen = {};
     m_Interaction.focusWasDrawn = false;
 
     mCurrent = this;
-    World::Current().RunStep(Step::Gui);
+    World::Current().RunStep(Step::Gui, [] { mCurrent->m_Pen = {}; });
     mCurrent = nullptr;
 
     m_Interaction.lastPointer = Input::MousePosition();

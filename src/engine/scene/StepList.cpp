@@ -16,11 +16,12 @@ void StepList::Add(Component& component) {
     m_Newcomers.push_back(&component);
 }
 
-void StepList::Run() {
+void StepList::Run(void (*beforeEach)()) {
     MergeNewcomers();
     bool anyStopped = false;
     for (Component* member : m_Members) {
         if (Wants(*member)) {
+            if (beforeEach) beforeEach();
             member->RunStep(m_Step);
         } else {
             anyStopped = true;

@@ -13,7 +13,7 @@ public:
     explicit StepList(Step step) : m_Step(step) {}
 
     void Add(Component& component);
-    void Run();
+    void Run(void (*beforeEach)());
     /// Lets go of whatever no longer runs. Must come before destroyed components are freed.
     void DropStopped();
 

@@ -61,9 +61,9 @@ void World::RunFrame(int ticks, const FrameHooks& hooks) {
     if (const auto scene = std::exchange(m_RequestedScene, std::nullopt)) LoadSceneNow(*scene);
 }
 
-void World::RunStep(Step step) {
+void World::RunStep(Step step, void (*beforeEach)()) {
     RunStarts();
-    m_StepLists[Index(step)].Run();
+    m_StepLists[Index(step)].Run(beforeEach);
 }
 
 void World::RunStarts() {

@@ -55,7 +55,8 @@ public:
     static World& Current() { return *mCurrent; }
 
     void RunFrame(int ticks, const FrameHooks& hooks = {});
-    void RunStep(Step step);
+    /// `beforeEach` is called before every component's turn.
+    void RunStep(Step step, void (*beforeEach)() = nullptr);
     /// Tells every component of `object`, enabled or not, of a contact with `other`.
     void DeliverContact(Object& object, Contact contact, Collider& other);
 

@@ -59,6 +59,12 @@ TEST_F(GuiTest, AClickBeginsAndEndsOnTheFirstButtonUnderTheMatrix) {
     EXPECT_THAT(Vec3(m_Graphics.VisibleTexts().at(0).rect.Center(), 0), IsNear(100, 670, 0));
 }
 
+TEST_F(GuiTest, OneComponentsMatrixDoesNotReachTheNext) {
+    Build("components: {Form: {}}").Get<Form>()->m_Draw = [&] { Button({0, 0, 100, 50}, "A"); };
+    Show([] { Gui::ScaleAroundPivot({3, 3}, {}); });
+    EXPECT_THAT(Vec3(m_Graphics.VisibleTexts().at(0).rect.Center(), 0), IsNear(50, 695, 0));
+}
+
 TEST_F(GuiTest, AButtonThatAppearsUnderAPressIsNotClicked) {
     Show([] {});
     Mouse({10, 10}, true);

@@ -6,9 +6,10 @@ using namespace engine;
 using ParticleTest = DrawingTest;
 
 TEST_F(ParticleTest, ASystemPlaysUntilItsLastParticleDies) {
-    ParticleSystem& system =
-        *Build("components: {ParticleSystem: {duration: 0.5, lifetime: 1, rate: 21, burst: 5, bursts: [{time: 0.25, count: 3}]}}")
-             .Get<ParticleSystem>();
+    ParticleSystem& system = *Build(
+                                  "components: {ParticleSystem: {duration: 0.5, lifetime: 1, rate: 21, burst: 5, "
+                                  "bursts: [{time: 0.25, count: 3}]}}")
+                                  .Get<ParticleSystem>();
     RunFrames();
     EXPECT_EQ(system.ParticleCount(), 5);
     RunFrames(44);

@@ -132,8 +132,10 @@ children:
 
 TEST_F(RendererTest, PicturesStandUprightAndHullsShowOnlyTheirFront) {
     Build("{position: [0, 0, -10], components: {Camera: {size: 1}}}");
-    Object& quad = Build("{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, twoSided: false}}}}");
-    const Ref<Texture> redAtTopLeft = Texture::Create({2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}});
+    Object& quad =
+        Build("{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, twoSided: false}}}}");
+    const Ref<Texture> redAtTopLeft =
+        Texture::Create({2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 0, 0}});
     quad.Get<Renderer>()->OwnMaterial()->SetTexture("_MainTex", redAtTopLeft);
     EXPECT_THAT(TakePicture().At(80, 10), IsColor(1, 0, 0));
     EXPECT_THAT(redAtTopLeft->Sample({0.5f, 1}), IsColor(0.5f, 0.5f, 0));

@@ -13,9 +13,10 @@ namespace {
 struct Quality {
     int mostLines;  ///< A higher window is drawn smaller, and stretched.
     int samples;
+    int softwareSamples;  ///< Without a graphics card, multisampling takes half as long again.
 };
 
-constexpr Quality kQualities[] = {{540, 0}, {720, 0}, {1080, 0}, {1440, 0}, {1440, 4}, {4320, 4}};
+constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440, 4, 0}, {1440, 4, 4}, {4320, 8, 4}};
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
 
 /// Shaders' clock starts over after this many ticks, before a float gets too coarse for them.
@@ -42,13 +43,19 @@ void SetViewUniforms(const GlResources::Program& program, const View& view) {
     glUniform1f(program.time, static_cast<float>(Time::Ticks() % kShaderClockPeriod) * Time::kTick);
 }
 
+bool IsSoftwareRenderer() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = text ? text : "";
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 Rect Whole(PixelSize size) {
     return {0.f, 0.f, static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
 }  // namespace
 
-GlBackend::GlBackend() : m_White(Texture::Create({1, 1, {255, 255, 255, 255}})) {
+GlBackend::GlBackend() : m_White(Texture::Create({1, 1, {255, 255, 255, 255}})), m_IsSoftware(IsSoftwareRenderer()) {
     glGetIntegerv(GL_MAX_SAMPLES, &m_MostSamples);
     for (GLuint* buffer : {&m_VertexBuffer, &m_IndexBuffer, &m_InstanceBuffer}) glGenBuffers(1, buffer);
     glGenVertexArrays(1, &m_StreamArray);
@@ -86,7 +93,7 @@ void GlBackend::BeginFrame(PixelSize surface) {
     const Rect shown = Screen::Letterbox(surface);
     const float scale = std::min(1.f, quality.mostLines / shown.height);
     const PixelSize size{std::max(1, RoundToInt(shown.width * scale)), std::max(1, RoundToInt(shown.height * scale))};
-    m_Target.Bind(size, std::min(quality.samples, m_MostSamples), true);
+    m_Target.Bind(size, std::min(m_IsSoftware ? quality.softwareSamples : quality.samples, m_MostSamples), true);
     glViewport(0, 0, size.width, size.height);
     m_DepthWritten = true;
 }

@@ -39,6 +39,7 @@ private:
     GlTarget m_Resolved;  ///< The samples of a multisampled frame, averaged.
     GlTarget m_Picture;   ///< A frame at the size in which it is shown.
     Ref<Texture> m_White;
+    bool m_IsSoftware;
     GLuint m_StreamArray = 0, m_VertexBuffer = 0, m_IndexBuffer = 0, m_InstanceBuffer = 0;
     GLuint m_Samplers[2][2] = {};  ///< By whether they repeat, and whether they use mipmaps.
     GLint m_MostSamples = 0;
