@@ -130,5 +130,5 @@ public:
 private:
     void OnCreate() override;
 
-    std::vector<std::string> m_Resources;  ///< In the order of ResourceIndex.
+    std::vector<std::string> m_Resources;  ///< In the order of ResourceIndex, each with one ending: "Sky/Stars.mat".
 };

@@ -18,7 +18,7 @@ public:
     void BeginFadeOut();
     /// At once, but not without the save that Show promised.
     void Hide();
-    /// Makes that save now, unless it has been made. Call it before dropping anything that the save reads.
+    /// Makes that save and stores the statistics now, unless that is done. Call it before resetting what they hold.
     void SavePending();
 
     static inline engine::Handle<SavingMessage> mSelf;
@@ -29,10 +29,13 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
+    void SaveRecord();
+
     engine::Handle<MeshFadeRecursive> m_MeshFadeRecursive;
     engine::Handle<engine::TextMesh> m_Caption;
     bool m_MissionComplete = false;
     bool m_SavePending = false;
+    bool m_StatsPending = false;
     float m_WaitStarted = 0.f;
     float m_WaitDuration = 0.25f;  ///< Seconds from the save to the upload.
 };

@@ -9,7 +9,7 @@
 #include "engine/scene/Event.h"
 
 namespace engine {
-class Material;
+class MeshRenderer;
 }
 
 /// Covers and uncovers the screen, with "Loading..." and a tip. Every scene starts by fading in, and every change of
@@ -65,8 +65,7 @@ private:
     float m_FadeDuration = 5.f;
     float m_ElapsedFadeTime = 0.f;
     std::string m_SceneToLoad;
-    engine::Ref<engine::Material> m_BGMaterial;
-    engine::Color m_Color;
+    engine::Handle<engine::MeshRenderer> m_Cover;
     std::vector<std::string> m_Tips;
     bool m_ShowText = false;
     Callback m_Callback;

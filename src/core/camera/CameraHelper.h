@@ -29,6 +29,8 @@ public:
     /// The camera through which a widget is seen: the one on an active object with that tag, or else the first enabled
     /// one. Needs no helper in the scene. It walks the scene, so keep the result.
     static engine::Camera* FindCameraOrFirst(std::string_view tagName);
+    /// The camera tagged "MainCamera", also while the hub has it switched off. May be null.
+    static engine::Camera* MainCamera();
     static void ToggleCameraForTag(std::string_view tagName, bool enable);
     static const std::vector<engine::Handle<engine::Camera>>& AllCameras() { return mAllCameras; }
 

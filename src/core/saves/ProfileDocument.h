@@ -22,9 +22,10 @@ engine::XmlNode Read();
 
 /// Stores the document to which the node belongs. False while an unreadable value is in the way.
 bool Store(const engine::XmlNode& node);
-/// Sends that document to the service as the cloud copy.
-void Upload(const engine::XmlNode& node);
+/// Also sends it to the service as the cloud copy.
 void StoreAndUpload(const engine::XmlNode& node);
+/// Stores and uploads the text of a restored document as it is.
+void Replace(std::string_view xml);
 
 /// Moves an unreadable value out of the way, for a new save or a restore. Leaves a readable one alone.
 void SetAsideIfUnreadable();

@@ -10,6 +10,10 @@ namespace SharedCode {
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 
+/// Malformed input gives the replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& text, char32_t character);
+
 /// Wraps a caption for a text mesh. Blanks and the word that opens a line are not counted, so lines run over.
 std::string FormatCaption(std::string_view caption, int maxCharsPerLine);
 

@@ -17,3 +17,9 @@ enum class AddInType {
 
 /// A managed add-in is permanent and always active; an unmanaged one is used up.
 enum class AddInCategory { Managed, Unmanaged };
+
+constexpr AddInCategory GetAddInCategory(AddInType type) {
+    using enum AddInType;
+    const bool permanent = type == adfree || type == missionpack_1 || type == scoremultiplier || type == ship_devastator;
+    return permanent ? AddInCategory::Managed : AddInCategory::Unmanaged;
+}

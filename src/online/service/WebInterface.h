@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <initializer_list>
 #include <string>
 
 #include "core/saves/ScoreFilter.h"
@@ -37,6 +36,7 @@ public:
     void StartCheckMemberDeviceID();
 
     // Leaderboards. The uploads send nothing while nobody is signed in.
+    /// Waits for an upload that is still under way, which the service would otherwise count twice.
     void StartUploadLeaderboardScores();
     void StartUploadLeaderboardMissionScore(int mission, std::int64_t score);
     void StartDownloadLeaderBoard();
@@ -72,7 +72,5 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
-    void HandleRestoreReply(const std::string& reply, int memberDeviceID);
-
-    bool m_UploadingStats = false;
+    std::vector<int> m_MembersUploading;  ///< Those whose statistics are on their way.
 };
