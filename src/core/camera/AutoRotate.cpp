@@ -23,5 +23,5 @@ void AutoRotate::AdjustOrientation() {
     using enum Device::Orientation;
     m_Orientation = Device::HeldOrientation();
     const bool landscape = m_Orientation == LandscapeLeft || m_Orientation == LandscapeRight;
-    if (landscape && Device::ScreenOrientation() != m_Orientation) Device::SetScreenOrientation(m_Orientation);
+    @@
 }

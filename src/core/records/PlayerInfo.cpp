@@ -17,7 +17,6 @@ using namespace engine;
 namespace SharedCode {
 namespace {
 
-constexpr float kFullAptitudeReduction = 0.5f;
 constexpr int kMissionThatAllowsSwitching = 50;
 constexpr float kPlanetDistancePerMission = 480.f;
 

@@ -25,6 +25,8 @@ struct PlayerInfo {
     static constexpr int mExtendedUpgradeCapLength = kSkillTypes.size();
     static constexpr int mSpecialWeaponButtonOrdersLength = kSpecialWeaponTypes.size();
     static constexpr int kStartingLives = 5;
+    /// The share of a shard goal that Aptitude takes off at its base maximum.
+    static constexpr float kFullAptitudeReduction = 0.5f;
 
     /// The goal less the Aptitude skill's reduction.
     static int GetShardGoalOffset(int shardsGoalCurrent, int skillUnits, ShipType shipType);

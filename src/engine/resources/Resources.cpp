@@ -89,6 +89,10 @@ Ref<void> detail::LoadCached(const std::type_info& type, std::string_view path, 
     return resource;
 }
 
+std::size_t CountLoaded(const std::type_info& type) {
+    return std::ranges::count_if(Cache(), [&](const auto& entry) { return entry.first.first == type; });
+}
+
 void ReleaseUnused() {
     // A released material may have been the last user of a picture.
     while (std::erase_if(Cache(), [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {

@@ -43,6 +43,7 @@ Ref<T> Load(std::string_view path) {
     return std::static_pointer_cast<T>(detail::LoadCached(typeid(T), path, loader));
 }
 
+std::size_t CountLoaded(const std::type_info& type);
 /// Forgets every resource that nothing else refers to.
 void ReleaseUnused();
 /// Forgets them all.
