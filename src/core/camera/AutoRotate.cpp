@@ -1,5 +1,6 @@
 #include "core/camera/AutoRotate.h"
 
+#include "engine/platform/Device.h"
 #include "engine/scene/Description.h"
 
 using namespace engine;
@@ -20,8 +21,7 @@ void AutoRotate::OnFixedStep() {
 }
 
 void AutoRotate::AdjustOrientation() {
-    using enum Device::Orientation;
     m_Orientation = Device::HeldOrientation();
-    const bool landscape = m_Orientation == LandscapeLeft || m_Orientation == LandscapeRight;
-    @@
+    if (m_Orientation == ScreenOrientation::LandscapeLeft || m_Orientation == ScreenOrientation::LandscapeRight)
+        Screen::SetOrientation(*m_Orientation);
 }

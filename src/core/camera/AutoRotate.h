@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/platform/Device.h"
+#include <optional>
+
+#include "engine/render/Screen.h"
 #include "engine/scene/Component.h"
 
 /// Keeps the screen in whichever landscape orientation the device is held in.
@@ -15,5 +17,5 @@ private:
     void AdjustOrientation();
 
     bool m_DoNotDestroy = true;
-    engine::Device::Orientation m_Orientation = engine::Device::Orientation::Unknown;
+    std::optional<engine::ScreenOrientation> m_Orientation;  ///< How the device was last seen to be held.
 };

@@ -14,7 +14,7 @@ namespace engine {
 class TextMesh;
 }
 
-/// The device's one profile, with the member who is signed in. The component (ProfilesScreen.cpp) is a screen that
+/// The device's one profile, with the member who is signed in. The component (screens/ProfilesScreen.cpp) is a screen that
 /// lists profiles by name; choosing, naming and deleting one there change nothing.
 class Profiles : public engine::Component {
 public:
@@ -44,11 +44,12 @@ public:
     static std::string GetRootAttribute(std::string_view attribName, std::string_view defaultValue);
 
     static void Describe(engine::Description<Profiles>& type);
-    static bool IsCharIgnored(char character);
+    static bool IsCharIgnored(std::string_view character);
 
     /// Shows the name entry in place of the list.
     void ShowInput(bool show);
     void LoadProfileButtons();
+    void ShowList();
     void ShowDeleteConfirmationPrompt(const std::string& profileName);
     void ShowErrorMessage(const std::string& message);
     /// The typed name without the ignored characters.
@@ -63,6 +64,7 @@ private:
     void OnFrame() override;
 
     void HideAll();
+    void Type(const std::string& character);
 
     std::vector<engine::Handle<Clickable3DObject>> m_ProfileButtons;
     std::vector<engine::Handle<Clickable3DObject>> m_DeleteButtons;  ///< One for each profile button.
@@ -70,7 +72,6 @@ private:
     engine::Handle<engine::TextMesh> m_Version;
     engine::Handle<engine::TextMesh> m_IID;
     engine::Handle<InputScreen> m_InputScreen;
-    engine::Handle<engine::TextMesh> m_InputTextFieldCaption;
     engine::Handle<engine::Object> m_TickerTapePrefab;
     engine::Handle<Clickable3DObject> m_ExitButton;
     engine::Handle<Clickable3DObject> m_RestoreButton;

@@ -16,7 +16,7 @@ class TextMesh;
 }
 
 /// Knows which save game is in use, and creates, finds and deletes save games in the profile. The component
-/// (SaveSlotsScreen.cpp) is a screen of slots on which the player does the same.
+/// (screens/SaveSlotsScreen.cpp) is a screen of slots on which the player does the same.
 class SaveSlots : public engine::Component {
 public:
     using Difficulty = ::Difficulty;

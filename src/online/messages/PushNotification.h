@@ -9,6 +9,10 @@ public:
 
     /// The menus and every button ignore input meanwhile.
     static bool Showing() { return mSelf && mSelf->Owner().IsActive() && !mSelf->m_Messages.empty(); }
+    /// The highest id among the messages that were received.
+    static int LastPushNotificationID();
+
+    static constexpr std::string_view ppLastPushNotificationID = "LastPushNotificationID";
 
 private:
     std::vector<std::string> m_Messages;

@@ -8,6 +8,8 @@ class FlashingTextCursor3D;
 /// characters, not bytes.
 class InputField : public engine::Component {
 public:
+    static constexpr std::string_view kDefaultIgnoredCharacters = R"(|,./;'[]\<>?:"{}!@#$%^&*()-=_+)";
+
     static void Describe(engine::Description<InputField>& type);
 
     /// Raised with the text as it is shown, so masked for a password; the real one is in m_Value.
@@ -33,7 +35,7 @@ private:
     void OnDestroy() override { Hide(); }
     void ShowValue();
 
-    std::string m_IgnoredChracters = R"(|,./;'[]\<>?:"{}!@#$%^&*()-=_+)";
+    std::string m_IgnoredChracters{kDefaultIgnoredCharacters};
     std::string m_PasswordChar;  ///< Its first character, if any, masks the text.
     int m_MaxLength = 10;
 
