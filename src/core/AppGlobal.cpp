@@ -62,7 +62,8 @@ void AppGlobal::LoadMusicController() {
 
 std::string AppGlobal::VersionMessage() {
     if (!IsVersionOutDated()) return "ver " + mVersion;
-    return fmt::format("ver {}\nThere is a newer version of this game\n \"version {}\" available for download!", mVersion, mMaxVersion);
+    return fmt::format("ver {}\nThere is a newer version of this game\n \"version {}\" available for download!",
+                       mVersion, mMaxVersion);
 }
 
 bool AppGlobal::IsVersionOutDated() {

@@ -90,5 +90,6 @@ void SavingMessage::SavePending() {
 }
 
 void SavingMessage::SaveRecord() {
-    if (std::exchange(m_SavePending, false) && LevelManager::mPlayerInfo) LevelManager::mPlayerInfo->Save(m_MissionComplete);
+    if (std::exchange(m_SavePending, false) && LevelManager::mPlayerInfo)
+        LevelManager::mPlayerInfo->Save(m_MissionComplete);
 }

@@ -23,29 +23,31 @@ constexpr int kOverAllOtherGui = -1000;
 
 std::vector<std::string> Tips() {
     return {
-"Using Force Nova to destroy objects yields better rewards",
-"Gravity will help you catch and recover Energy Shards more easily",
-"Fortune will increase the chance that a pickup is spawned when you kill an enemy",
-"Aptitude decreases the total shards required to meet the next shard goal",
-"If a mission is too hard try replaying easier missions to improve your skills",
-"Score is increased by destroying enemies and objects",
-"Use Force Nova to reflect enemies, projectiles and objects",
-"The Force Nova and Time Warp skills are indespensible in asteroid field sequence missions",
-"The Health Regeneration skill is indespensable at higher level missions",
-"Force Nova reflects or shields the player from all weapon types, even laser beams",
-"The Score Multiplier increases each time you kill an enemy but resets each time your ship takes damage",
-"The Time Warp skill slows everything around you for a few moments",
-"The Laser Beam skill destroys everything in its path, even enemy projectiles",
-"The Force Nova skill disables enemy laser beams for a short moment",
-"The Fortune skill is best improved early on",
-"The higher the mission and difficulty level, the more energy shards you will earn per kill",
-"Keep an eye out for the zig zagging bonus ship, it will drop your entire shard goal worth of shards if destroyed",
-"You can switch the difficulty level on a campaign anytime \nonce you complete mission 50",
-"Completing mission 80 will reveal a special stage",
-"Have questions, complaints, suggestions or want to report a bug?\nVisit the Forums at " + Settings::Get("webSite").AsString() + " and join the conversation.",
-"Green Shards can be used to increase the max skill limit of some skill types",
-"Skill limits increased with Green Shards are added to the default difficulty level limits",
-"Green Shards are dropped the first time you destroy a boss on each difficulty play through",
+        "Using Force Nova to destroy objects yields better rewards",
+        "Gravity will help you catch and recover Energy Shards more easily",
+        "Fortune will increase the chance that a pickup is spawned when you kill an enemy",
+        "Aptitude decreases the total shards required to meet the next shard goal",
+        "If a mission is too hard try replaying easier missions to improve your skills",
+        "Score is increased by destroying enemies and objects",
+        "Use Force Nova to reflect enemies, projectiles and objects",
+        "The Force Nova and Time Warp skills are indespensible in asteroid field sequence missions",
+        "The Health Regeneration skill is indespensable at higher level missions",
+        "Force Nova reflects or shields the player from all weapon types, even laser beams",
+        "The Score Multiplier increases each time you kill an enemy but resets each time your ship takes damage",
+        "The Time Warp skill slows everything around you for a few moments",
+        "The Laser Beam skill destroys everything in its path, even enemy projectiles",
+        "The Force Nova skill disables enemy laser beams for a short moment",
+        "The Fortune skill is best improved early on",
+        "The higher the mission and difficulty level, the more energy shards you will earn per kill",
+        "Keep an eye out for the zig zagging bonus ship, it will drop your entire shard goal worth of shards if "
+        "destroyed",
+        "You can switch the difficulty level on a campaign anytime \nonce you complete mission 50",
+        "Completing mission 80 will reveal a special stage",
+        "Have questions, complaints, suggestions or want to report a bug?\nVisit the Forums at " +
+            Settings::Get("webSite").AsString() + " and join the conversation.",
+        "Green Shards can be used to increase the max skill limit of some skill types",
+        "Skill limits increased with Green Shards are added to the default difficulty level limits",
+        "Green Shards are dropped the first time you destroy a boss on each difficulty play through",
     };
 }
 
@@ -90,7 +92,8 @@ void ScreenFade::StartFadeOut(std::string levelToLoad, float duration, float adB
     StartFadeOut(std::move(levelToLoad), duration, adBannerDuration, m_ShowTips ? GetTip() : "");
 }
 
-void ScreenFade::StartFadeOut(std::string levelToLoad, float duration, float /*adBannerDuration*/, std::string forceTip, Callback callback) {
+void ScreenFade::StartFadeOut(std::string levelToLoad, float duration, float /*adBannerDuration*/, std::string forceTip,
+                              Callback callback) {
     if (m_FadeState == FadeState::FadeOut) return;
     if (!forceTip.empty()) m_ShowTips = true;
     mCurrentTip = std::move(forceTip);

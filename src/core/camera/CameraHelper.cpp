@@ -27,14 +27,16 @@ void CameraHelper::Initialize() {
     mAllCameras = FindAll<Camera>();
 }
 
-void CameraHelper::GetScreenBoundsForCamera(const Camera& camera, Vec2 clipping, Corners& corners, SharedCode::Rectangle3D& screenBounds) {
+void CameraHelper::GetScreenBoundsForCamera(const Camera& camera, Vec2 clipping, Corners& corners,
+                                            SharedCode::Rectangle3D& screenBounds) {
     const Vec2 size = Screen::Size();
     corners[Corner::TopLeft] = camera.ScreenToWorldPoint({0.f, size.y, 0.f});
     corners[Corner::BottomLeft] = camera.ScreenToWorldPoint({0.f, 0.f, 0.f});
     corners[Corner::TopRight] = camera.ScreenToWorldPoint({size.x, size.y, 0.f});
     corners[Corner::BottomRight] = camera.ScreenToWorldPoint({size.x, 0.f, 0.f});
     const Vec3 topLeft = corners[Corner::TopLeft], bottomRight = corners[Corner::BottomRight];
-    screenBounds = {topLeft.x + clipping.x, topLeft.y - clipping.y, bottomRight.x - clipping.x, bottomRight.y + clipping.y};
+    screenBounds = {topLeft.x + clipping.x, topLeft.y - clipping.y, bottomRight.x - clipping.x,
+                    bottomRight.y + clipping.y};
 }
 
 Camera* CameraHelper::GetCameraForTag(std::string_view tagName) {

@@ -111,16 +111,19 @@ bool PlayerInfo::Load() {
 
 void PlayerInfo::LoadWeaponsFromNode(ShipType shipType, const XmlNode& upgradesNode) {
     for (const SkillType skill : kSkillTypes) {
-        const int extension = WithinLimit(ReadGridEntry(upgradesNode, "m_ExtendedUpgradeCap", skill),
-                                          SkillTreeRow::GetSkillCapacityMaxUpgrade(skill, shipType), 1, m_CapacityPoints);
+        const int extension =
+            WithinLimit(ReadGridEntry(upgradesNode, "m_ExtendedUpgradeCap", skill),
+                        SkillTreeRow::GetSkillCapacityMaxUpgrade(skill, shipType), 1, m_CapacityPoints);
         m_ExtendedUpgradeCap[shipType][skill] = extension;
-        m_WeaponSkills[shipType][skill] = WithinLimit(ReadGridEntry(upgradesNode, "m_WeaponSkills", skill),
+        m_WeaponSkills[shipType][skill] =
+            WithinLimit(ReadGridEntry(upgradesNode, "m_WeaponSkills", skill),
                         SkillTreeRow::GetSkillMaxUpgradeExtended(skill, shipType) + extension,
                         SkillTreeRow::GetSkillUpgradeCost(skill, shipType), m_AttributePoints);
     }
     for (const SpecialWeaponType weapon : kSpecialWeaponTypes) {
         const int order = ReadGridEntry(upgradesNode, "m_SpecialWeaponButtonOrders", weapon);
-        m_SpecialWeaponButtonOrders[shipType][weapon] = order >= 1 && order <= mSpecialWeaponButtonOrdersLength ? order : -1;
+        m_SpecialWeaponButtonOrders[shipType][weapon] =
+            order >= 1 && order <= mSpecialWeaponButtonOrdersLength ? order : -1;
     }
     PauseButton::UpdateSkillPointsText();
 }
@@ -183,7 +186,8 @@ void PlayerInfo::SaveWeaponsToNode(ShipType shipType, const XmlNode& upgradesNod
 void PlayerInfo::WriteMissionResults(const XmlNode& saveGame) const {
     using enum SetAttributeCondition;
     const SceneInfo& run = *LevelManager::mSceneInfo;
-    const XmlNode best = CreateNodeRecursively(saveGame, "Missions/" + MissionName(MissionSpawnManager::mCurrentMission));
+    const XmlNode best =
+        CreateNodeRecursively(saveGame, "Missions/" + MissionName(MissionSpawnManager::mCurrentMission));
     SetAttributeValue(best, "Kills", std::to_string(run.KillPercentage()), IfNewValueGreater);
     SetAttributeValue(best, "Loot", std::to_string(run.LootPercentage()), IfNewValueGreater);
     SetAttributeValue(best, "Time", FormatFloat(run.m_MissionPlayTime_InSeconds), IfNewValueLesser);

@@ -56,7 +56,8 @@ void SceneInfo::CopyTo(SceneInfo& info) const {
                          kept.m_MissionKillRequirement, kept.m_MissionShardRequirement, kept.m_MissionScoreRequirement);
 }
 
-void SceneInfo::SetRequirements(float timeRequirement, int damageRequirement, int killRequirement, int shardRequirement, int scoreRequirement) {
+void SceneInfo::SetRequirements(float timeRequirement, int damageRequirement, int killRequirement, int shardRequirement,
+                                int scoreRequirement) {
     m_MissionTimeRequirement_Seconds = timeRequirement;
     m_MissionDamageRequirement_InBlocks = damageRequirement;
     m_MissionKillRequirement = killRequirement;

@@ -139,10 +139,13 @@ int SceneInfo::GetStarCountForTypeAndValue(StarRow type, const StarGoals& requir
 }
 
 int SceneInfo::GetStarCountForType(StarRow type) const {
-    const auto stars = [&](auto value) { return GetStarCountForTypeAndValue(type, GetStarGoals(type), static_cast<float>(value)); };
+    const auto stars = [&](auto value) {
+        return GetStarCountForTypeAndValue(type, GetStarGoals(type), static_cast<float>(value));
+    };
     switch (type) {
         case StarRow::Score: return stars(m_Score);
-        case StarRow::Health: return stars(RoundToInt(Ratio(m_MissionTotalDamage, PlayerHealthMeter3D::HealthPerBlock())));
+        case StarRow::Health:
+            return stars(RoundToInt(Ratio(m_MissionTotalDamage, PlayerHealthMeter3D::HealthPerBlock())));
         case StarRow::Time: return stars(m_MissionPlayTime_InSeconds);
         case StarRow::Kills: return stars(KillPercentage());
         case StarRow::Shards: return stars(ShardPercentage());
@@ -150,7 +153,8 @@ int SceneInfo::GetStarCountForType(StarRow type) const {
     }
 }
 
-void SceneInfo::GetMissionStatForRowType(int mission, StarRow type, std::string& stats, int& starCount, const XmlNode& profileNode) {
+void SceneInfo::GetMissionStatForRowType(int mission, StarRow type, std::string& stats, int& starCount,
+                                         const XmlNode& profileNode) {
     const XmlNode saveGame = profileNode ? profileNode : SaveSlots::GetCurrentSaveGameNode();
     const XmlNode missionNode = saveGame.Child("Missions").Child(fmt::format("Mission_{}", mission));
     stats = kRowCaptions.Covers(type) ? kRowCaptions[type] : "";
@@ -169,10 +173,13 @@ int SceneInfo::GetTotalStarCount(std::string_view saveGameID) {
     return total;
 }
 
-void SceneInfo::GetMissionStatValuesForRowType(int /*mission*/, StarRow rowType, std::string& value, std::array<std::string, 3>& goals, int& starCount, int& starsExisting, const XmlNode& missionNode) const {
+void SceneInfo::GetMissionStatValuesForRowType(int /*mission*/, StarRow rowType, std::string& value,
+                                               std::array<std::string, 3>& goals, int& starCount, int& starsExisting,
+                                               const XmlNode& missionNode) const {
     value = RunValue(*this, rowType);
     const StarGoals numbers = GetStarGoals(rowType);
-    for (std::size_t i = 0; i < goals.size(); ++i) goals[i] = kRowCaptions.Covers(rowType) ? GoalCaption(numbers[i], rowType) : "";
+    for (std::size_t i = 0; i < goals.size(); ++i)
+        goals[i] = kRowCaptions.Covers(rowType) ? GoalCaption(numbers[i], rowType) : "";
     starCount = LiveRunOr(*this).GetStarCountForType(rowType);
     starsExisting = StoredStars(missionNode, rowType);
 }

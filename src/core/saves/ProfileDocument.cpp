@@ -39,7 +39,8 @@ XmlNode Read() {
     const bool told = std::exchange(mPlayerTold, !root);
     if (root) return root;
     if (!told)
-        Device::ShowNotice("Your saved games could not be read. They will be kept aside, not erased, if you start a new save.");
+        Device::ShowNotice(
+            "Your saved games could not be read. They will be kept aside, not erased, if you start a new save.");
     return Parse(mEmptyProfileXML);
 }
 

@@ -14,8 +14,8 @@ namespace engine {
 class TextMesh;
 }
 
-/// The device's one profile, with the member who is signed in. The component (screens/ProfilesScreen.cpp) is a screen that
-/// lists profiles by name; choosing, naming and deleting one there change nothing.
+/// The device's one profile, with the member who is signed in. The component (screens/ProfilesScreen.cpp) is a screen
+/// that lists profiles by name; choosing, naming and deleting one there change nothing.
 class Profiles : public engine::Component {
 public:
     static std::string_view PrefsKey();

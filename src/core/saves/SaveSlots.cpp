@@ -57,14 +57,16 @@ XmlNode SaveSlots::GetSaveGameNodeForButtonIndex(int itemIndex) {
 
 std::vector<std::string> SaveSlots::GetAllSaveGameIDsForProfile() {
     std::vector<std::string> ids;
-    for (const XmlNode& save : Profiles::GetProfile().Children(SaveGameKey)) ids.push_back(GetAttributeValue(save, "ID"));
+    for (const XmlNode& save : Profiles::GetProfile().Children(SaveGameKey))
+        ids.push_back(GetAttributeValue(save, "ID"));
     return ids;
 }
 
 int SaveSlots::NextGlobalIdentity() {
     const XmlNode root = ProfileDocument::Read();
     int identity = GetAttributeValue_Int(root, "NextIdentity");
-    for (const XmlNode& child : root.Children()) identity = std::max(identity, GetAttributeValue_Int(child, "NextIdentity"));
+    for (const XmlNode& child : root.Children())
+        identity = std::max(identity, GetAttributeValue_Int(child, "NextIdentity"));
     return identity;
 }
 

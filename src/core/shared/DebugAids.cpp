@@ -31,18 +31,22 @@ void DrawDebugBounds(const Bounds& bounds) {
 
 void DrawDebugBounds2D(const Bounds& bounds) {
     if (const Camera* camera = CameraHelper::MainCamera())
-        DrawDebugBounds(Bounds::FromMinMax(camera->ScreenToWorldPoint(bounds.Min()), camera->ScreenToWorldPoint(bounds.Max())));
+        DrawDebugBounds(
+            Bounds::FromMinMax(camera->ScreenToWorldPoint(bounds.Min()), camera->ScreenToWorldPoint(bounds.Max())));
 }
 
 void LogLoadedResources() {
     if (!Settings::IsDevelopmentEditor()) return;
-    const std::size_t textures = Resources::CountLoaded(typeid(Texture)), clips = Resources::CountLoaded(typeid(AudioClip));
-    const std::size_t meshes = Resources::CountLoaded(typeid(Mesh)), materials = Resources::CountLoaded(typeid(Material));
+    const std::size_t textures = Resources::CountLoaded(typeid(Texture)),
+                      clips = Resources::CountLoaded(typeid(AudioClip));
+    const std::size_t meshes = Resources::CountLoaded(typeid(Mesh)),
+                      materials = Resources::CountLoaded(typeid(Material));
     const std::size_t objects = AllObjects().size();
     std::size_t components = 0;
     for (const auto& object : AllObjects()) components += object->Components().size();
     Log::Info("All {}\nTextures {}\nSound clips {}\nMeshes {}\nMaterials {}\nScene objects {}\nComponents {}",
-              textures + clips + meshes + materials + objects + components, textures, clips, meshes, materials, objects, components);
+              textures + clips + meshes + materials + objects + components, textures, clips, meshes, materials, objects,
+              components);
 }
 
 }  // namespace SharedCode

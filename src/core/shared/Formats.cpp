@@ -12,7 +12,8 @@ namespace {
 /// Puts commas into the whole part of a plain decimal text.
 std::string Grouped(std::string number) {
     const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
-    for (std::size_t end = std::min(number.find('.'), number.size()); end > firstDigit + 3;) number.insert(end -= 3, ",");
+    for (std::size_t end = std::min(number.find('.'), number.size()); end > firstDigit + 3;)
+        number.insert(end -= 3, ",");
     return number;
 }
 
@@ -50,7 +51,8 @@ std::string FormatShortest(float value) {
 }
 
 std::string FormatLongTime(const DateTime& time) {
-    return fmt::format("{}:{:02}:{:02} {}", (time.hour + 11) % 12 + 1, time.minute, time.second, time.hour < 12 ? "AM" : "PM");
+    return fmt::format("{}:{:02}:{:02} {}", (time.hour + 11) % 12 + 1, time.minute, time.second,
+                       time.hour < 12 ? "AM" : "PM");
 }
 
 std::string FormatDateTime(const DateTime& time) {

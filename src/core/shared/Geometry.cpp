@@ -131,11 +131,13 @@ Vec3 GetCircumferencePointsV3(float radius, Vec3 origin, float angleInRadians) {
     return {GetCircumferencePoints(radius, Vec2(origin), angleInRadians), origin.z};
 }
 
-float CalculateAngleToTarget(Vec3 sourcePosition, float currentAngle, Vec3 targetPosition, float rotationSpeed, float deltaTime) {
+float CalculateAngleToTarget(Vec3 sourcePosition, float currentAngle, Vec3 targetPosition, float rotationSpeed,
+                             float deltaTime) {
     return StepAngle(currentAngle, BearingTo(targetPosition, sourcePosition), rotationSpeed * deltaTime);
 }
 
-float CalculateAngleToTarget(Vec3 sourcePosition, float currentAngle, Vec3 targetPosition, float rotationSpeed, float deltaTime, float& targetAngle) {
+float CalculateAngleToTarget(Vec3 sourcePosition, float currentAngle, Vec3 targetPosition, float rotationSpeed,
+                             float deltaTime, float& targetAngle) {
     targetAngle = BearingTo(targetPosition, sourcePosition);
     return StepAngle(currentAngle, targetAngle, rotationSpeed * deltaTime);
 }
@@ -164,12 +166,14 @@ float CalculateZAngleTowardsPosition(const Object& source, Vec3 targetPosition) 
     return DeltaAngle(BearingTo(targetPosition, source.Position()), source.EulerAngles().z);
 }
 
-float RotateAxisTowardsPosition(Axis axis, const Object& source, Vec3 targetPosition, float rotationSpeed, float deltaTime) {
+float RotateAxisTowardsPosition(Axis axis, const Object& source, Vec3 targetPosition, float rotationSpeed,
+                                float deltaTime) {
     const int index = static_cast<int>(axis);
     if (index < 0 || index > kZ) return 0.f;
     const Vec3 u = CalculateVelocity(targetPosition, source.Position(), 1.f);
     const Vec3 targets(Atan2Degrees(u.y, u.z), Atan2Degrees(u.x, u.z), Atan2Degrees(u.y, u.x));
-    return DeltaAngle(targets[index], StepAngle(source.EulerAngles()[index], targets[index], rotationSpeed * deltaTime));
+    return DeltaAngle(targets[index],
+                      StepAngle(source.EulerAngles()[index], targets[index], rotationSpeed * deltaTime));
 }
 
 void SetXToDirection(Object& source, Vec3 direction) {
@@ -188,8 +192,10 @@ Vec3 GetDirectionFromZ(const Object& source) {
     return CalculateVelocity3DFromAngle(DegreesToRadians(source.EulerAngles().z));
 }
 
-Vec3 SeekDirectionForVelocityAndTurnSpeed(Vec3 currentVelocity, Vec3 targetPosition, Vec3 originPosition, float turnSpeed) {
-    const float heading = CalculateAngleToTarget(originPosition, Bearing(currentVelocity), targetPosition, turnSpeed, Time::Delta());
+Vec3 SeekDirectionForVelocityAndTurnSpeed(Vec3 currentVelocity, Vec3 targetPosition, Vec3 originPosition,
+                                          float turnSpeed) {
+    const float heading =
+        CalculateAngleToTarget(originPosition, Bearing(currentVelocity), targetPosition, turnSpeed, Time::Delta());
     return CalculateVelocity3DFromAngle(DegreesToRadians(heading));
 }
 

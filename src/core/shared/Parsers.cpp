@@ -84,7 +84,8 @@ DateTime ParseDateTime(std::string_view value) {
     value = Trim(value);
     const std::size_t gap = value.find_first_of("T ");
     DateTime time;
-    const bool valid = ReadDate(value.substr(0, gap), time) && (gap == value.npos || ReadTimeOfDay(value.substr(gap + 1), time));
+    const bool valid =
+        ReadDate(value.substr(0, gap), time) && (gap == value.npos || ReadTimeOfDay(value.substr(gap + 1), time));
     return valid ? time : DateTime();
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 bool ShouldOverwrite(std::string_view current, std::string_view value, SetAttributeCondition condition) {
     switch (condition) {
-        case SetAttributeCondition::IfNewValueGreater: return current.empty() || ParseFloat(current) < ParseFloat(value);
+        case SetAttributeCondition::IfNewValueGreater:
+            return current.empty() || ParseFloat(current) < ParseFloat(value);
         case SetAttributeCondition::IfNewValueLesser: return current.empty() || ParseFloat(current) > ParseFloat(value);
         case SetAttributeCondition::None: return !value.empty();
         case SetAttributeCondition::None_AllowBlank: return true;
@@ -80,7 +81,8 @@ std::string CreateAttribute(const XmlNode& parentNode, std::string_view name) {
     return GetAttributeValue(parentNode, name);
 }
 
-void SetAttributeValue(const XmlNode& parentNode, std::string_view name, std::string_view value, SetAttributeCondition condition) {
+void SetAttributeValue(const XmlNode& parentNode, std::string_view name, std::string_view value,
+                       SetAttributeCondition condition) {
     if (ShouldOverwrite(CreateAttribute(parentNode, name), value, condition)) parentNode.SetAttribute(name, value);
 }
 

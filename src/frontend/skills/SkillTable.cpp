@@ -118,7 +118,8 @@ int SkillTreeRow::GetSkillUpgradeCost(SkillType type, ShipType shipType) {
     return Lookup(&SkillRule::cost, type, shipType);
 }
 
-float SkillTreeRow::GetCurrentOffsetValue(SkillType type, ShipType shipType, float totalSumOfAllUnits, int tempUpgrades) {
+float SkillTreeRow::GetCurrentOffsetValue(SkillType type, ShipType shipType, float totalSumOfAllUnits,
+                                          int tempUpgrades) {
     const int base = GetSkillMaxUpgradeBase(type, shipType);
     if (base == 0) return 0.f;
     const int units = PlayerInfo::LiveUnits(type, shipType) + tempUpgrades;
@@ -127,7 +128,8 @@ float SkillTreeRow::GetCurrentOffsetValue(SkillType type, ShipType shipType, flo
 
 bool SkillTreeRow::GetParentSkillEnabled(SkillType type, ShipType shipType) {
     const SkillType prerequisite = PerSkill<int>::Covers(type) ? kRules[engine::Index(type)].prerequisite : LastEnum;
-    return prerequisite == LastEnum || PlayerInfo::LiveUnits(prerequisite, shipType) + GetTempPointsByType(prerequisite) > 0;
+    return prerequisite == LastEnum ||
+           PlayerInfo::LiveUnits(prerequisite, shipType) + GetTempPointsByType(prerequisite) > 0;
 }
 
 int SkillTreeRow::GetTempPointsByType(SkillType type) {

@@ -25,11 +25,13 @@ void DifficultySelectionBar::SetMaxDifficulty(Difficulty difficulty) {
     if (GetMaxAccessibleDifficulty() < difficulty) Profiles::SetRootAttribute("maxDifficulty", EnumName(difficulty));
 }
 
-void DifficultySelectionBar::Show(Difficulty currentDifficulty, bool createNew, SplashGUIMenus::MenuState previousState) {
+void DifficultySelectionBar::Show(Difficulty currentDifficulty, bool createNew,
+                                  SplashGUIMenus::MenuState previousState) {
     m_initialCurrentDifficulty = SaveSlots::mCurrentDifficulty;
     m_currentDifficulty = currentDifficulty;
     m_maxDifficulty = GetMaxAccessibleDifficulty();
-    if (!createNew && m_maxDifficulty < Difficulty::Insane) m_maxDifficulty = static_cast<Difficulty>(Index(m_maxDifficulty) + 1);
+    if (!createNew && m_maxDifficulty < Difficulty::Insane)
+        m_maxDifficulty = static_cast<Difficulty>(Index(m_maxDifficulty) + 1);
     m_CreateNew = createNew;
     m_MenuState = previousState;
     Owner().SetActive(true);

@@ -8,7 +8,16 @@
 /// The menus of the title scene.
 class SplashGUIMenus : public engine::Component {
 public:
-    enum class MenuState { Splash, SavedGames, SaveSelected, DifficultySelection, DeleteConfirmationPrompt, MissionSelect, ShowInventory, Loading };
+    enum class MenuState {
+        Splash,
+        SavedGames,
+        SaveSelected,
+        DifficultySelection,
+        DeleteConfirmationPrompt,
+        MissionSelect,
+        ShowInventory,
+        Loading
+    };
 
     /// Reads the profile again.
     void LoadProfile();

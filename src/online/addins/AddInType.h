@@ -20,6 +20,7 @@ enum class AddInCategory { Managed, Unmanaged };
 
 constexpr AddInCategory GetAddInCategory(AddInType type) {
     using enum AddInType;
-    const bool permanent = type == adfree || type == missionpack_1 || type == scoremultiplier || type == ship_devastator;
+    const bool permanent =
+        type == adfree || type == missionpack_1 || type == scoremultiplier || type == ship_devastator;
     return permanent ? AddInCategory::Managed : AddInCategory::Unmanaged;
 }

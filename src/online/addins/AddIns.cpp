@@ -51,7 +51,8 @@ Counts ReadCounts(const XmlNode& parent) {
 
 void WriteStartingCounts() {
     const XmlNode root = XmlNode::NewDocument("AddIns");
-    for (const DataNode& count : Settings::Get("startingAddIns").Entries()) SetNodeValue(root, count.Key(), count.AsInt());
+    for (const DataNode& count : Settings::Get("startingAddIns").Entries())
+        SetNodeValue(root, count.Key(), count.AsInt());
     WriteDocument(AddIns::prefsAddIns_All, root);
 }
 

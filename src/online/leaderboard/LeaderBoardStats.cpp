@@ -48,7 +48,8 @@ MissionScore* FindScore(Pending& stats, int key) {
 void Write(const Pending& stats) {
     const XmlNode root = XmlNode::NewDocument("Stats");
     for (const StatType type : kEnumValues<StatType>) SetNodeValue(root, EnumName(type), stats.values[type]);
-    for (const auto [key, score] : stats.missionScores) SetNodeValue(root, fmt::format("{}{}", kMissionPrefix, key), score);
+    for (const auto [key, score] : stats.missionScores)
+        SetNodeValue(root, fmt::format("{}{}", kMissionPrefix, key), score);
     Prefs_WriteString(PrefsKey(stats.userID), root.OuterXml());
 }
 
@@ -60,7 +61,8 @@ void Read(Pending& stats) {
     const XmlNode root = XmlNode::Parse(xml, &error);
     if (!root) return WebInterface::StartUploadError(std::runtime_error(error), "xml: " + xml);
 
-    for (const StatType type : kEnumValues<StatType>) stats.values[type] = GetNodeValue_Float(root.Child(EnumName(type)));
+    for (const StatType type : kEnumValues<StatType>)
+        stats.values[type] = GetNodeValue_Float(root.Child(EnumName(type)));
     stats.missionScores.clear();
     for (const XmlNode& child : root.Children()) {
         const std::string name = child.Name();
@@ -81,7 +83,8 @@ void Subtract(Pending& stats, const Pending& uploaded) {
         stats.values[type] = same ? 0.f : std::max(stats.values[type] - uploaded.values[type], 0.f);
     }
     for (const MissionScore& sent : uploaded.missionScores)
-        std::erase_if(stats.missionScores, [&](const MissionScore& own) { return own.key == sent.key && own.score <= sent.score; });
+        std::erase_if(stats.missionScores,
+                      [&](const MissionScore& own) { return own.key == sent.key && own.score <= sent.score; });
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ std::vector<std::shared_ptr<HttpJob>> mHttpJobs;
 }  // namespace
 
 void HttpQueue::QueueBody(std::string url, CallBack cb, std::string body) {
-    mHttpJobs.push_back(std::make_shared<HttpJob>(HttpRequest{.url = std::move(url), .form = std::move(body)}, std::move(cb)));
+    mHttpJobs.push_back(
+        std::make_shared<HttpJob>(HttpRequest{.url = std::move(url), .form = std::move(body)}, std::move(cb)));
 }
 
 void HttpQueue::UpdateQueue() {

@@ -125,21 +125,23 @@ void WebInterface::StartRestoreDevice(int memberDeviceID) {
             StartCreateGameDataClearQueue(memberDeviceID);
             RestartAtTitle("Restore complete!");
         } else if (ScreenDeviceData::mSelf) {
-            ScreenDeviceData::mSelf->ShowFailedMessage(
-                fmt::format("Failed to restore device.\nPlease contact support at {}.", Settings::Get("webSite").AsString()));
+            ScreenDeviceData::mSelf->ShowFailedMessage(fmt::format(
+                "Failed to restore device.\nPlease contact support at {}.", Settings::Get("webSite").AsString()));
         }
     });
 }
 
 void WebInterface::StartCheckMemberDeviceID() {
-    Post("CheckMemberDeviceID", {}, [this](const std::string& reply) { OnCheckMemberDeviceIDComplete.Raise(ParseInt(reply)); });
+    Post("CheckMemberDeviceID", {},
+         [this](const std::string& reply) { OnCheckMemberDeviceIDComplete.Raise(ParseInt(reply)); });
 }
 
 void WebInterface::StartUploadLeaderboardScores() {
     const int member = LeaderBoardStats::UserID();
     if (member <= 0 || std::ranges::count(m_MembersUploading, member) > 0) return;
     m_MembersUploading.push_back(member);
-    const Form fields{{"uid", member}, {"data", LeaderBoardStats::StatData()}, {"msdata", LeaderBoardStats::MissionScoreData()}};
+    const Form fields{
+        {"uid", member}, {"data", LeaderBoardStats::StatData()}, {"msdata", LeaderBoardStats::MissionScoreData()}};
     Post("US", fields, [this, sent = LeaderBoardStats::Current()](const std::string& reply) {
         std::erase(m_MembersUploading, sent.userID);
         UploadLeaderboardScoresComplete.Raise(reply);
@@ -151,7 +153,8 @@ void WebInterface::StartUploadLeaderboardScores() {
 void WebInterface::StartUploadLeaderboardMissionScore(int mission, std::int64_t score) {
     const int member = LeaderBoardStats::UserID();
     if (member <= 0) return;
-    Post("UMS", {{"uid", member}, {"msdata", fmt::format("{}={}", mission, score)}}, Raising(UploadMissionScoreComplete));
+    Post("UMS", {{"uid", member}, {"msdata", fmt::format("{}={}", mission, score)}},
+         Raising(UploadMissionScoreComplete));
 }
 
 void WebInterface::StartDownloadLeaderBoard() {
@@ -163,7 +166,8 @@ void WebInterface::StartDownloadLeaderBoardPlayerScore(int userAccountID) {
 }
 
 void WebInterface::StartDownloadLeaderBoardTopPlayers(int maxRows, ScoreFilter scoreFilter) {
-    Post("GetLB", {{"range", static_cast<int>(scoreFilter)}, {"Rows", maxRows}}, Raising(OnDownloadLeaderBoardTopPlayers));
+    Post("GetLB", {{"range", static_cast<int>(scoreFilter)}, {"Rows", maxRows}},
+         Raising(OnDownloadLeaderBoardTopPlayers));
 }
 
 void WebInterface::StartDownloadLeaderBoardMissionScores(int userAccountID, int missionNumber) {
@@ -179,14 +183,20 @@ void WebInterface::StartUploadError(const std::exception& exception, std::string
 void WebInterface::StartUploadFPSReading() {
     const AppGlobal* app = AppGlobal::mSelf;
     if (!mSelf || !app || app->AverageFPS() <= 0.f) return;
-    Post("SaveFPSReading", {{"high", app->HighFPS()}, {"low", app->LowFPS()}, {"avg", app->AverageFPS()},
-                            {"time", app->TimeInScene()}, {"scene", SceneName()},
+    Post("SaveFPSReading", {{"high", app->HighFPS()},
+                            {"low", app->LowFPS()},
+                            {"avg", app->AverageFPS()},
+                            {"time", app->TimeInScene()},
+                            {"scene", SceneName()},
                             {"additional", fmt::format("mCurrentMission = {}", MissionSpawnManager::mCurrentMission)}});
 }
 
 void WebInterface::StartGetPushNotifications(ResponseCallback callback) {
     if (!mSelf) return;
-    Post("GetPushNotifications", {{"gameid", mGameID}, {"version", AppGlobal::mVersion}, {"lastid", PushNotification::LastPushNotificationID()}}, std::move(callback));
+    Post(
+        "GetPushNotifications",
+        {{"gameid", mGameID}, {"version", AppGlobal::mVersion}, {"lastid", PushNotification::LastPushNotificationID()}},
+        std::move(callback));
 }
 
 void WebInterface::AppendStandardParams(Form& form) {

@@ -103,7 +103,8 @@ void Profiles::LoadProfileButtons() {
     const std::vector<XmlNode> profiles = ProfileDocument::Read().Children();
     for (std::size_t row = 0; row < m_ProfileButtons.size(); ++row) {
         const bool taken = row < profiles.size();
-        m_ProfileButtons[row]->m_Text->SetText(taken ? SharedCode::GetAttributeValue(profiles[row], "Name") : "Create New");
+        m_ProfileButtons[row]->m_Text->SetText(taken ? SharedCode::GetAttributeValue(profiles[row], "Name")
+                                                     : "Create New");
         if (row < m_DeleteButtons.size()) m_DeleteButtons[row]->Owner().SetActive(taken);
     }
 }

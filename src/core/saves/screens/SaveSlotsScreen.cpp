@@ -118,10 +118,11 @@ void SaveSlots::GetSaveGameDetails(const XmlNode& saveGameNode) {
     const auto whole = [&](std::string_view name) { return FormatWhole(GetNodeValue_Int(record.Child(name))); };
     const int highest = GetNodeValue_Int(record.Child("m_HighestMissionCompleted"), -1);
     const std::pair<std::string_view, std::string> lines[] = {
-        {"Difficulty Level:", std::to_string(Index(ParseDifficultyEnum(GetAttributeValue(saveGameNode, "Difficulty"))) + 1)},
+        {"Difficulty Level:",
+         std::to_string(Index(ParseDifficultyEnum(GetAttributeValue(saveGameNode, "Difficulty"))) + 1)},
         {"Current Rank:", whole("m_Level")},
         {"Current Experience:", whole("m_ExperienceTotalCurrent")},
-        {"Current Gold:", "$" + whole("m_Gold")},
+        {"Current Gold:", fmt::format("${}", whole("m_Gold"))},
         {"Total Kills:", whole("m_TotalKills")},
         {"Total Deaths:", whole("m_TotalDeaths")},
         {"Total Stars:", std::to_string(SceneInfo::GetTotalStarCount(GetAttributeValue(saveGameNode, "ID")))},
@@ -192,7 +193,8 @@ void SaveSlots::m_ButtonLoad_OnMouseUp() {
 
 void SaveSlots::m_ButtonDelete_OnMouseUp() {
     const XmlNode save = GetSaveGameNodeForButtonIndex(m_SelectedSlotIndex);
-    if (save && !ScreenFade::IsFading()) ShowDeleteConfirmationPrompt(GetAttributeValue(save, "ID"), SlotCaption(m_SelectedSlotIndex));
+    if (save && !ScreenFade::IsFading())
+        ShowDeleteConfirmationPrompt(GetAttributeValue(save, "ID"), SlotCaption(m_SelectedSlotIndex));
 }
 
 void SaveSlots::m_ButtonChangeDifficulty_OnMouseUp() {
@@ -210,7 +212,8 @@ void SaveSlots::mSelf_OnDifficultySelected(Difficulty selectedDifficulty, bool c
 }
 
 void SaveSlots::ShowSlotActions(bool show) {
-    for (Clickable3DObject* button : {m_ButtonDelete, m_ButtonLoad, m_ButtonChangeDifficulty}) button->Owner().SetActive(show);
+    for (Clickable3DObject* button : {m_ButtonDelete, m_ButtonLoad, m_ButtonChangeDifficulty})
+        button->Owner().SetActive(show);
 }
 
 void SaveSlots::PressOnly(int slot) {
