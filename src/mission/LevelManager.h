@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/records/PlayerInfo.h"
+#include "core/records/SceneInfo.h"
 #include "engine/scene/Component.h"
 
 namespace SharedCode {
 struct CheckPoint;
-struct PlayerInfo;
-struct SceneInfo;
 }  // namespace SharedCode
 
 class AsteroidSpawnManager;
@@ -35,15 +35,15 @@ public:
 
     static inline engine::Handle<LevelManager> mSelf;
     /// Both are null until a save is loaded or a mission scene makes them.
-    static std::unique_ptr<SharedCode::PlayerInfo> mPlayerInfo;
-    static std::unique_ptr<SharedCode::SceneInfo> mSceneInfo;
+    static inline std::unique_ptr<SharedCode::PlayerInfo> mPlayerInfo;
+    static inline std::unique_ptr<SharedCode::SceneInfo> mSceneInfo;
     /// Seconds over all frames of all missions, paused or not.
     static inline float mContinuousTime = 0.f;
 
     static void Describe(engine::Description<LevelManager>& type);
 
     /// The scene clock, which stands still during the pause; 0 without a run.
-    static float SceneTime();
+    static float SceneTime() { return mSceneInfo ? mSceneInfo->m_Time : 0.f; }
     /// There is a level manager, and its state is Playing. The game may still be paused.
     static bool IsPlaying() { return mSelf && mSelf->m_GameState == GameState::Playing; }
 
@@ -62,6 +62,8 @@ public:
     void ClearInvokes() { m_GameplayInvokes.clear(); }
     void ClearInvokesByName(std::string_view functionName);
     void ClearInvokesByNameAndScript(std::string_view functionName, const engine::Component* script);
+    /// Like the one above, but it also stops a call that has come due in this frame and has not run yet.
+    void CancelCall(std::string_view functionName, engine::Component& script);
 
     void StartLevel();
     /// Makes the player's ship and the effect pools. The caller has set the state to Playing.
@@ -83,8 +85,6 @@ public:
     bool AreAllSequenceProjectilesAvailable() const;
     /// Those that are out of their pool.
     static int CountActiveSpritesForLayer(std::string_view layer);
-    /// Those that are NOT detonating, pooled ones included.
-    static int CountDetonatingSpritesForLayer(std::string_view layer);
     static int CountEnemiesInScreen();
     static int CountNonPlayerObjectsAlive();
 
@@ -102,6 +102,10 @@ private:
         std::string_view m_FunctionName;
         engine::Handle<engine::Component> m_InvokingScript;
         float m_endTime;
+
+        bool Is(std::string_view name, const engine::Component* script) const {
+            return m_InvokingScript == script && m_FunctionName == name;
+        }
     };
 
     void OnCreate() override;
@@ -113,6 +117,7 @@ private:
     void RunDueInvokes();
     bool IsClockFreeRunning() const;
 
+    void ListenToFinalSequence();
     void InitMissionChallenge();
     void UpdateMissionChallenge();
     void UpdateHenchmenBattle();

@@ -148,6 +148,8 @@ public:
     void UpdateSpawn();
     bool AreAllShipsAvailable() const;
     bool IsDebugMission() const;
+    /// Null for a kind that this mission does not use.
+    EnemyManager* ManagerFor(EnemyType type) const;
 
     std::vector<SpawnTrigger> m_SpawnTriggers;
     std::optional<SpawnTrigger> m_CurrentSpawnTrigger;  ///< The one last played.

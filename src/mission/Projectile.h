@@ -24,7 +24,7 @@ public:
     void Kill();
     void Detonate();
 
-    /// The sprite on its own object, or else the first among its children. Works on a template too.
+    /// Works on a template too.
     SpriteBase& Sprite();
 
     engine::Vec3 m_DefaultScale{1.f};  ///< Size changes are relative to it.

@@ -75,6 +75,7 @@ public:
     void SetConstantForce(engine::Vec3 direction) { m_ConstantForce = {direction.x, direction.y, 0.f}; }
     void FaceDirection2D();
     void FaceForwardToDirection();
+    void FlyAlongNose(float speed) { SetDirection(GetDirection2D() * speed); }
     /// The unit vector of the root's z angle.
     engine::Vec3 GetDirection2D() const;
     float GetDistanceFromTarget(const engine::Object& target) const;
@@ -208,9 +209,9 @@ private:
     void TrackOutsideScreen();
     void KillAfterDelay();
     void CountMiss();
-    void EndDeflection();
+    void Withdraw();
     void JumpToNextTarget(int skippedIdentity);
-    void CountPlayerDeath();
+    void LeavePlay();
     void RespawnOrEndGame();
     void m_MeshExplosionSequence_OnSequenceComplete();
 
