@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view kEmptySlot = "Empty Slot";
 constexpr Color kSignedInColor{1.f, 0.92f, 0.016f};
-constexpr Color kSignedOutColor{1.f, 0.f, 0.f};
+constexpr Color kSignedOutColor{1.f, 0.36f, 0.3f};
 
 void ShowDifficultyBar(Difficulty difficulty, bool createNew) {
     if (DifficultySelectionBar* bar = DifficultySelectionBar::mSelf)
