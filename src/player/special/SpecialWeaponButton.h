@@ -1,14 +1,42 @@
 #pragma once
 
+#include <array>
+
+#include "core/Ranges.h"
+#include "engine/math/Shapes.h"
 #include "engine/scene/Component.h"
 #include "frontend/skills/SkillType.h"
 #include "player/ShipType.h"
 #include "player/special/SpecialWeaponType.h"
 
-/// The button of one special weapon, and the figures of every weapon that skills improve (SpecialWeaponRules.cpp).
+namespace engine {
+class MeshRenderer;
+}
+
+class AtlasSprite;
+
+/// The button of one special weapon: it charges, shows the charge as a ring, and fires on a tap. The HUD makes one for
+/// each weapon, and those that the ship has bought are shown.
+///
+/// SpecialWeaponLayout.cpp orders and places them; SpecialWeaponRules.cpp has the figures of every weapon that skills
+/// improve.
 class SpecialWeaponButton : public engine::Component {
 public:
     using WeaponType = SpecialWeaponType;
+
+    /// A weapon with its place among the buttons. Pairs sort by place, those without one first.
+    struct OrderIndexPair {
+        int m_ArrayIndex = 0;  ///< The weapon type.
+        int m_OrderIndex = -1;
+
+        void SetOrderIndex(int index) { m_OrderIndex = index; }
+        int CompareTo(const OrderIndexPair& other) const {
+            return (m_OrderIndex > other.m_OrderIndex) - (m_OrderIndex < other.m_OrderIndex);
+        }
+        bool operator<(const OrderIndexPair& other) const { return CompareTo(other) < 0; }
+    };
+
+    static constexpr int m_MaxCharge = 100;
 
     // Seconds, damage and counts. An "additional" figure is what a skill adds at its base maximum.
     static constexpr float buttonFireGap = 0.2f;
@@ -101,10 +129,57 @@ public:
     /// The missiles, bolts or pairs that a ship fires at once, for an unlock skill of which each unit adds one.
     static int GetShotCountForSkillTileType(SkillType type, ShipType shipType);
 
+    static bool IsWeaponCompatableWithShip(WeaponType type);
+    /// The share that the ship's recharge skill takes off, and the seconds that are left.
+    static float ChargeOffset(WeaponType weaponType);
+    static float TotalChargeDuration(WeaponType weaponType);
+    static void AssignTypeToMesh(AtlasSprite& atlasSprite, WeaponType type);
+    static engine::Object* LoadSpecialWeaponPrefab(WeaponType weaponType);
+
+    /// Gives a bought weapon a place and shows its button; takes both from one that has no units. Outside a mission
+    /// only the record changes.
+    static void UpdateWeapon(WeaponType type);
+    static void UpdateWeapons();
+    /// The smallest free place, or -1.
+    static int GetNextAvailableIndex();
     /// Forgets the button order of the ship flown.
     static void ReleaseOrderIndexes();
+    static void AssignPositions();
+    static MinMaxVector3 GetInitialBounds();
+    static void ResetAll(bool bRespawning);
 
+    static void Describe(engine::Description<SpecialWeaponButton>& type);
+
+    void AssignType(WeaponType type);
+    /// Fills the charge and ends the weapon's effect. On a respawn, missiles and flares that are under way fly on.
+    void ResetWeapon(bool bRespawning);
+    void FireWeapon();
+
+    /// All empty outside a mission.
     static inline PerSpecialWeapon<engine::Handle<SpecialWeaponButton>> mSpecialWeaponButtons{};
+    /// Where the first button goes in the right-hand layouts, in the world.
+    static inline engine::Bounds mPlaceHolderBounds;
+    /// Around the first five buttons and around the rest, in pixels; the ship is not steered from there.
+    static inline std::array<engine::Bounds, 2> mSpecialWeaponButtonBounds2D{};
+    static inline float mLastButtonFired = 0.f;  ///< Scene time.
 
+    WeaponType m_WeaponType = WeaponType::LastEnum;
     int m_orderIndex = -1;  ///< The button's place from 1; less when it has none.
+    int m_Charge = m_MaxCharge;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroy() override { mSpecialWeaponButtons = {}; }
+
+    void m_Clickable3DObject_OnMouseUp();
+    void UpdateCharge();
+    void UpdateMaterial();
+
+    engine::Handle<engine::MeshRenderer> m_MeshRenderer_CircularMeter;
+    engine::Handle<AtlasSprite> m_AtlasSprite;
+    engine::Handle<engine::MeshRenderer> m_MeshRenderer;
+    float m_RechargeTimeElapsed = 0.f;
+    float m_TotalRechargeDuration = 0.f;  ///< Fixed when the weapon fires.
 };
