@@ -1,0 +1,5 @@
+#include "mission/KeepUpright.h"
+
+#include "engine/scene/Description.h"
+
+ENGINE_COMPONENT(KeepUpright);
