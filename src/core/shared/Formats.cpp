@@ -13,7 +13,7 @@ namespace {
 std::string Grouped(std::string number) {
     const std::size_t firstDigit = number.starts_with('-') ? 1 : 0;
     for (std::size_t end = std::min(number.find('.'), number.size()); end > firstDigit + 3;)
-        number.insert(end -= 3, ",");
+        number.insert(end -= 3, 1, ',');
     return number;
 }
 
