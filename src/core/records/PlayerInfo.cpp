@@ -65,6 +65,11 @@ void PlayerInfo::CopyTo(PlayerInfo& target) const {
     target.m_ExtendedUpgradeCap = m_ExtendedUpgradeCap;
 }
 
+void PlayerInfo::RaiseShardsGoal() {
+    const int tenth = TruncateToInt(static_cast<float>(m_ShardsGoal) * mShardsGoalMultiplier);
+    m_ShardsGoal += Clamp(tenth, 1, mShardsGoalMaxIncrement);
+}
+
 int PlayerInfo::ShardGoalWithOffset() const {
     return GetShardGoalOffset(m_ShardsGoal, LiveUnits(SkillType::Perks_Aptitude), LiveShipType());
 }

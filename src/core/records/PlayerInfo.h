@@ -42,6 +42,8 @@ struct PlayerInfo {
     /// Copies what a checkpoint gives back. Totals, progress and boss rewards stay as they are in the target.
     void CopyTo(PlayerInfo& target) const;
     int ShardGoalWithOffset() const;
+    /// By a tenth, within 1 and 25, for the next level.
+    void RaiseShardsGoal();
     /// The share of the Fortune skill's base maximum that was bought.
     float FortuneFilled() const;
     /// The game play time at which the bonus enemy comes. Chooses one when none is set.

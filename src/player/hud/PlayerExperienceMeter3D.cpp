@@ -51,8 +51,7 @@ void PlayerExperienceMeter3D::IncrementLevel() {
     PlayerInfo& player = *LevelManager::mPlayerInfo;
     ++player.m_Level;
     player.m_Shards -= player.ShardGoalWithOffset();
-    const int tenth = TruncateToInt(static_cast<float>(player.m_ShardsGoal) * PlayerInfo::mShardsGoalMultiplier);
-    player.m_ShardsGoal += Clamp(tenth, 1, PlayerInfo::mShardsGoalMaxIncrement);
+    player.RaiseShardsGoal();
     ++player.m_AttributePoints;
     PauseButton::UpdateSkillPointsText();
     LevelManager::mSceneInfo->m_NewAttributePointEarnedThisRound = true;
