@@ -69,8 +69,8 @@ void ShipSelection::ToggleShip() {
     const int maxHull = Meter::GetTotalMaxHealthBlocksForShipType(type) * Meter::GetMaxHealthPerBlockForShipType(type);
     const int hull =
         Meter::GetTotalCurrentHealthBlocksForShipType(type) * Meter::GetCurrentHealthPerBlockForShipType(type);
-    m_LeftText->SetText(
-        fmt::format("CLASS:       {}\nMAX HULL:  {} HP", PlayerShip::GetShipType_ShortName(type), FormatWhole(maxHull)));
+    m_LeftText->SetText(fmt::format("CLASS:       {}\nMAX HULL:  {} HP", PlayerShip::GetShipType_ShortName(type),
+                                    FormatWhole(maxHull)));
     m_RightText->SetText(fmt::format("UPGRADES:  {} %\nHULL:  {} HP",
                                      FormatWhole(SkillTreeTileDetails::GetTotalUpgradesPercentage(type)),
                                      FormatWhole(hull)));

@@ -2,7 +2,8 @@
 
 #include "frontend/panels/ShipSelection.h"
 
-/// Gives the ship viewer on or under its object a name by which the scene reaches it. Without one, the calls do nothing.
+/// Gives the ship viewer on or under its object a name by which the scene reaches it. Without one, the calls do
+/// nothing.
 template <class Host>
 class ShipSelectionHost : public engine::Component {
 public:
