@@ -10,6 +10,7 @@ public:
 
     bool IsPlaying() const { return Owner().IsActive(); }
     void Play(engine::Vec3 position);
+    void Stop() { Owner().SetActive(false); }
 
 private:
     void OnFrame() override;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Ranges.h"
-#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
 /// The look of the sky in one section of ten missions.
@@ -12,7 +12,7 @@ struct ColorRange {
 
     engine::Color From = engine::kWhite;
     engine::Color To = engine::kWhite;
-    std::string backgroundTexture;  ///< A path, so that a scene loads only the picture that it shows.
+    engine::Ref<engine::Texture> backgroundTexture;
 };
 
 /// Colours the sky sphere on its object for the mission, turns it slowly, and tilts it as the player climbs and dives.
