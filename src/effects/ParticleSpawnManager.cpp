@@ -22,27 +22,28 @@ constexpr int kAttachableCopies[] = {0, 15, 10, 1, 60, 15, 6, 20, 10};
 static_assert(std::size(kAttachableCopies) == Index(Attachable::CorkscrewMissileTrail) + 1);
 
 /// The types of one enumeration that were asked for, in order of asking.
-template <class Type>
-std::vector<Type> mTypesToCreate;
+template <class Kind>
+std::vector<Kind> mTypesToCreate;
 
-template <class Type>
-void Queue(Type type) {
-    if (std::ranges::find(mTypesToCreate<Type>, type) == mTypesToCreate<Type>.end())
-        mTypesToCreate<Type>.push_back(type);
+template <class Kind>
+void Queue(Kind type) {
+    if (std::ranges::find(mTypesToCreate<Kind>, type) == mTypesToCreate<Kind>.end())
+        mTypesToCreate<Kind>.push_back(type);
 }
 
 /// Fills the pool of every queued type that has none yet. `prepare` puts a new copy to rest.
-template <class Type>
+template <class Kind>
 void CreatePools(const auto& templates, auto& pools, auto copiesOf, auto prepare) {
     pools.resize(templates.size());
-    for (const Type type : mTypesToCreate<Type>) {
-        if (type == Type::None) continue;
+    for (const Kind type : mTypesToCreate<Kind>) {
+        if (type == Kind::None) continue;
         if (Index(type) >= templates.size() || !templates[Index(type)]) {
             if (Settings::IsDevelopmentEditor()) Log::Error("Could not create instance for {}", EnumName(type));
             continue;
         }
         auto& copies = pools[Index(type)].copies;
-        while (std::ssize(copies) < copiesOf(type)) prepare(*copies.emplace_back(&Instantiate(*templates[Index(type)])));
+        while (std::ssize(copies) < copiesOf(type))
+            prepare(*copies.emplace_back(&Instantiate(*templates[Index(type)])));
     }
 }
 
@@ -100,16 +101,16 @@ void ParticleSpawnManager::CreateAllInstances() {
         });
 }
 
-template <class T, class Type>
+template <class T, class Kind>
 ParticleSpawnManager::Pool<T>* ParticleSpawnManager::FindPool(std::vector<Pool<T>> ParticleSpawnManager::*pools,
-                                                              Type type) {
+                                                              Kind type) {
     if (!mSelf) return nullptr;
     std::vector<Pool<T>>& all = mSelf.Get()->*pools;
     return Index(type) < all.size() && !all[Index(type)].copies.empty() ? &all[Index(type)] : nullptr;
 }
 
-template <class T, class Type>
-T* ParticleSpawnManager::NextCopy(std::vector<Pool<T>> ParticleSpawnManager::*pools, Type type) {
+template <class T, class Kind>
+T* ParticleSpawnManager::NextCopy(std::vector<Pool<T>> ParticleSpawnManager::*pools, Kind type) {
     Pool<T>* pool = FindPool(pools, type);
     if (!pool) return nullptr;
     T* copy = pool->copies[pool->next];

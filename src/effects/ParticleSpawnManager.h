@@ -85,11 +85,11 @@ private:
     void OnCreate() override;
 
     /// Null without a manager, and for a type that has no copies.
-    template <class T, class Type>
-    static Pool<T>* FindPool(std::vector<Pool<T>> ParticleSpawnManager::*pools, Type type);
+    template <class T, class Kind>
+    static Pool<T>* FindPool(std::vector<Pool<T>> ParticleSpawnManager::*pools, Kind type);
     /// The type's copies in turn, or null.
-    template <class T, class Type>
-    static T* NextCopy(std::vector<Pool<T>> ParticleSpawnManager::*pools, Type type);
+    template <class T, class Kind>
+    static T* NextCopy(std::vector<Pool<T>> ParticleSpawnManager::*pools, Kind type);
     static ParticleSystemController* FindAttached(AttachablePSController type, const engine::Object& parent);
 
     // Templates and pools are indexed by the type's value.

@@ -23,7 +23,8 @@ struct Entry {
     float asteroidSpeed = 0.f;
 };
 
-constexpr Entry kStars[] = {{2, 0}, {3, 3}, {9, 4}, {11, 1}, {15, 5}, {20, 6}, {21, 7}, {27, 8}, {29, 9}, {32, 10}, {40, 11}};
+constexpr Entry kStars[] = {{2, 0},  {3, 3},  {9, 4},  {11, 1},  {15, 5}, {20, 6},
+                            {21, 7}, {27, 8}, {29, 9}, {32, 10}, {40, 11}};
 
 // A mission's entries are its layers from back to front.
 // clang-format off

@@ -18,7 +18,7 @@ private:
     void OnBeforeRender() override;
 
     engine::Handle<engine::Renderer> m_Sheet;  ///< Must not turn with the sphere.
-    float m_DegreesPerHeight = 40.f;         ///< The turn that slides the sky by the height of the screen.
+    float m_DegreesPerHeight = 40.f;           ///< The turn that slides the sky by the height of the screen.
     engine::Quat m_LastRotation;
     engine::Vec2 m_Offset;
 };

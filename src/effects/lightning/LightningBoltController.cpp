@@ -37,5 +37,5 @@ void LightningBoltController::ToggleBolts(bool enable) {
     AudioSource* sound = Owner().Get<AudioSource>();
     if (!sound) return;
     sound->SetVolume(GameOptions::SoundVolume());
-    enable && GameOptions::SoundOn() ? sound->Play() : sound->Stop();
+    enable&& GameOptions::SoundOn() ? sound->Play() : sound->Stop();
 }

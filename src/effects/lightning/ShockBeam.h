@@ -6,8 +6,8 @@ namespace engine {
 class Material;
 }
 
-/// A harmless arc: the textured line on its object, stretched between two others, with a texture that jitters. All beams
-/// that share a material jitter together.
+/// A harmless arc: the textured line on its object, stretched between two others, with a texture that jitters. All
+/// beams that share a material jitter together.
 class ShockBeam : public engine::Component {
 public:
     static void Describe(engine::Description<ShockBeam>& type);

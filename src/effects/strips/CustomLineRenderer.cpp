@@ -78,5 +78,6 @@ void CustomLineRenderer::PlacePair(std::size_t point, Vec3 side, Vec3 normal) {
     const auto& [position, color, width] = m_Points[point];
     const Vec3 half = side * (width / 2.f);
     m_Vertices[2 * point] = {.position = position - half, .normal = normal, .uv = {Along(point), 0.f}, .color = color};
-    m_Vertices[2 * point + 1] = {.position = position + half, .normal = normal, .uv = {Along(point), 1.f}, .color = color};
+    m_Vertices[2 * point + 1] = {
+        .position = position + half, .normal = normal, .uv = {Along(point), 1.f}, .color = color};
 }

@@ -126,7 +126,8 @@ void CustomTrail::Upload() {
     const Mat4 toLocal = Inverse(Owner().LocalToWorld());
     for (int i = 0; i < std::ssize(m_Vertices); ++i) {
         const Color color = m_MeshData->m_Colors[i];
-        const float fade = i < m_ShownVertices ? 1.f - static_cast<float>(i + 1) / static_cast<float>(m_ShownVertices) : 0.f;
+        const float fade =
+            i < m_ShownVertices ? 1.f - static_cast<float>(i + 1) / static_cast<float>(m_ShownVertices) : 0.f;
         m_Vertices[i].position = TransformPoint(toLocal, m_MeshData->m_vertices[i]);
         m_Vertices[i].uv = m_MeshData->m_uvs[i];
         m_Vertices[i].color = color.WithAlpha(color.a * fade);

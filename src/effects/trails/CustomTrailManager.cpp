@@ -25,7 +25,8 @@ void CustomTrailManager::OnCreate() {
 }
 
 CustomTrail* CustomTrailManager::TrailAt(int index) {
-    return mSelf && index >= 0 && index < std::ssize(mSelf->m_CustomTrails) ? mSelf->m_CustomTrails[index].Get() : nullptr;
+    return mSelf && index >= 0 && index < std::ssize(mSelf->m_CustomTrails) ? mSelf->m_CustomTrails[index].Get()
+                                                                            : nullptr;
 }
 
 void CustomTrailManager::ShowTrail(int& index, Vec3 position, float width, Color color, Color colorTo) {
