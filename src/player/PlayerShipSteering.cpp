@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "core/camera/CameraHelper.h"
 #include "effects/backdrop/StarfieldController.h"

@@ -79,8 +79,9 @@ void UniversalProjectile::EnableTrail() {
 
 int UniversalProjectile::SetAttributesForMods() {
     using enum SkillType;
-    using enum WeaponButton::WeaponType;
-    m_WarheadType = m_ProjectileType == ProjectileType::Missile ? Warhead_Missile_Plasma : Warhead_Cannon_Standard;
+    using Warhead = WeaponButton::WeaponType;
+    m_WarheadType = m_ProjectileType == ProjectileType::Missile ? Warhead::Warhead_Missile_Plasma
+                                                                : Warhead::Warhead_Cannon_Standard;
     m_ProjectileCollider->SetPosition(Owner().Position());
     int& damage = m_SpriteBase->m_Damage;
 

@@ -12,7 +12,7 @@
 #include "mission/LevelManager.h"
 #include "mission/MissionSpawnManager.h"
 #include "mission/PauseButton.h"
-#include "mission/bosses/BossManager.h"
+#include "mission/enemies/bosses/BossManager.h"
 #include "player/special/SpecialWeaponButton.h"
 #include "ui/text/ScrollingText.h"
 
