@@ -462,8 +462,14 @@ void SpriteBase::EnableDeflectedByPlayer(float timeoutDeflection, Vec3 originalD
     if (!deflectUntilDead) Invoke("DisableDeflectedByPlayer", timeoutDeflection);
 }
 
+void SpriteBase::AddDeflectionDamage(int bonus) {
+    m_DeflectionDamage += bonus;
+    m_Damage += bonus;
+}
+
 void SpriteBase::DisableDeflectedByPlayer() {
     m_DeflectedByPlayer = false;
+    m_Damage -= std::exchange(m_DeflectionDamage, 0);
     SetDirection(m_DeflectionRestoreDirection);
 }
 

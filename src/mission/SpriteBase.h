@@ -82,6 +82,8 @@ public:
     void EnableDeflectedByPlayer(float timeoutDeflection, engine::Vec3 originalDirection, float deflectionSpeed,
                                  bool deflectUntilDead);
     void DisableDeflectedByPlayer();
+    /// Raises its damage for as long as it stays deflected.
+    void AddDeflectionDamage(int bonus);
 
     bool IsInScreenBounds() const;
     bool NotInScreenBounds() const { return !IsInScreenBounds(); }
@@ -239,6 +241,7 @@ private:
     float m_DeflectionStarted = 0.f;
     float m_DeflectionDuration = 0.f;
     float m_DeflectionSpeed = 0.f;
+    int m_DeflectionDamage = 0;  ///< The part of m_Damage that deflections have added.
     engine::Vec3 m_DeflectionRestoreDirection;
 
     bool m_ShowImpactColor = false;

@@ -7,6 +7,7 @@
 namespace engine {
 class AudioClip;
 class AudioSource;
+class MeshRenderer;
 }  // namespace engine
 
 class SpriteBase;
@@ -39,10 +40,11 @@ private:
     void RebuildMesh();
     void Burn(SpriteBase& sprite) const;
 
+    engine::Handle<engine::MeshRenderer> m_MeshRenderer;
     ParticleSpawnManager::PSController m_ImpactEmitter{};
     engine::Ref<engine::AudioClip> m_AudioClip_Hit;
 
-    engine::Handle<engine::Object> m_BeamMeshTransform;
+
     engine::Vec3 m_DefaultBeamLocalScale;
     engine::Handle<engine::AudioSource> m_AudioSource;
     float m_InitialVolume = 1.f;

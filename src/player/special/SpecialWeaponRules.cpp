@@ -77,7 +77,7 @@ constexpr Figure kShotCounts[] = {
 };
 
 void ReportMissing(SkillType skill) {
-    Log::Error("Missing implementation for type = {}", EnumName(skill));
+    Log::Error("undefined type '{}'", EnumName(skill));
 }
 
 Figure FindFigure(std::span<const Figure> table, SkillType skill) {
