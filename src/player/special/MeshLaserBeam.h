@@ -44,7 +44,6 @@ private:
     ParticleSpawnManager::PSController m_ImpactEmitter{};
     engine::Ref<engine::AudioClip> m_AudioClip_Hit;
 
-
     engine::Vec3 m_DefaultBeamLocalScale;
     engine::Handle<engine::AudioSource> m_AudioSource;
     float m_InitialVolume = 1.f;
