@@ -131,6 +131,7 @@ bool EnemyManager::SpawnUnit(Vec3 position, float delay, std::optional<int> diff
     if (difficulty) ship->m_SpriteBase->m_MaxShards = ShardCap(*difficulty);
     // A ship without a delay is live already, so its mark waits for its next spawn.
     ship->m_AlternateWaypointDirectionY = true;
+    m_Timer.NoteSpawn();
     return true;
 }
 
@@ -143,6 +144,7 @@ int EnemyManager::SpawnUnitChain(int difficulty, Vec3 launchPosition) {
         ship->m_AlternateWaypointDirectionY = placed == 0;
         ship->Spawn(launchPosition, placed * m_ChainSpawning.m_UnitGap);
         if (shards > 0) ship->m_SpriteBase->m_MaxShards = shards;
+        m_Timer.NoteSpawn();
     }
     return placed;
 }

@@ -20,8 +20,12 @@ bool WaveTimer::IsWaveWelcome() {
 
 void WaveTimer::Restart() {
     if (m_SpawnType != SpawnType::Automatic) return;
-    m_LastSpawn = LevelManager::SceneTime();
+    NoteSpawn();
     m_SpawnTime = Random().Range(m_minSpawnTime, m_maxSpawnTime);
+}
+
+void WaveTimer::NoteSpawn() {
+    m_LastSpawn = LevelManager::SceneTime();
 }
 
 bool WaveTimer::IsDue(float stretch) const {

@@ -11,6 +11,8 @@ struct WaveTimer {
     static bool IsWaveWelcome();
 
     void Restart();
+    /// Counts the present interval from now again.
+    void NoteSpawn();
     /// Never for a manual manager, or during the pause. `stretch` lengthens the interval.
     bool IsDue(float stretch = 1.f) const;
 

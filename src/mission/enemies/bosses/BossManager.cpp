@@ -77,6 +77,7 @@ void BossManager::ManualSpawn() {
         const auto boss = std::ranges::find_if(m_EnemyBossShips, IsAvailable);
         if (boss == m_EnemyBossShips.end()) return;
         (*boss)->Spawn(point, unit * m_UnitSpawnGap);
+        m_Timer.NoteSpawn();
         if (sendsMessages && unit < std::ssize(m_SpawnMessages))
             WaypointStageMessage::FireMessage((*boss)->Owner(), m_SpawnMessages[unit]);
     }
