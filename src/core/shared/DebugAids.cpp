@@ -14,19 +14,21 @@ using namespace engine;
 
 namespace SharedCode {
 
-void DrawDebugBounds(const Bounds& bounds) {
+void DrawDebugLine(Vec3 from, Vec3 to, float width) {
     if (!Settings::IsDevelopmentEditor()) return;
     constexpr Color kRed{1.f, 0.f, 0.f};
+    LineRenderer& line = CreateObject("DebugLine").Add<LineRenderer>();
+    line.SetPoint(0, from);
+    line.SetPoint(1, to);
+    line.SetWidth(width, width);
+    line.SetColors(kRed, kRed);
+    Destroy(line.Owner());
+}
+
+void DrawDebugBounds(const Bounds& bounds) {
     const Vec3 min = bounds.Min(), max = bounds.Max();
     const Vec2 corners[] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
-    for (int i = 0; i < 4; ++i) {
-        LineRenderer& edge = CreateObject("DebugLine").Add<LineRenderer>();
-        edge.SetPoint(0, {corners[i], 0.f});
-        edge.SetPoint(1, {corners[(i + 1) % 4], 0.f});
-        edge.SetWidth(0.03f, 0.03f);
-        edge.SetColors(kRed, kRed);
-        Destroy(edge.Owner());
-    }
+    for (int i = 0; i < 4; ++i) DrawDebugLine({corners[i], 0.f}, {corners[(i + 1) % 4], 0.f});
 }
 
 void DrawDebugBounds2D(const Bounds& bounds) {
@@ -35,8 +37,7 @@ void DrawDebugBounds2D(const Bounds& bounds) {
             Bounds::FromMinMax(camera->ScreenToWorldPoint(bounds.Min()), camera->ScreenToWorldPoint(bounds.Max())));
 }
 
-void LogLoadedResources() {
-    if (!Settings::IsDevelopmentEditor()) return;
+std::string CountLoadedResources() {
     const std::size_t textures = Resources::CountLoaded(typeid(Texture)),
                       clips = Resources::CountLoaded(typeid(AudioClip));
     const std::size_t meshes = Resources::CountLoaded(typeid(Mesh)),
@@ -44,9 +45,13 @@ void LogLoadedResources() {
     const std::size_t objects = AllObjects().size();
     std::size_t components = 0;
     for (const auto& object : AllObjects()) components += object->Components().size();
-    Log::Info("All {}\nTextures {}\nSound clips {}\nMeshes {}\nMaterials {}\nScene objects {}\nComponents {}",
+    return fmt::format("All {}\nTextures {}\nAudioClips {}\nMeshes {}\nMaterials {}\nScene objects {}\nComponents {}",
               textures + clips + meshes + materials + objects + components, textures, clips, meshes, materials, objects,
               components);
+}
+
+void LogLoadedResources() {
+    if (Settings::IsDevelopmentEditor()) Log::Info("{}", CountLoadedResources());
 }
 
 }  // namespace SharedCode

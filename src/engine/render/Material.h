@@ -31,6 +31,8 @@ public:
     void SetColor(std::string_view parameter, Color color);
     float GetFloat(std::string_view parameter) const { return GetVector(parameter).x; }
     void SetFloat(std::string_view parameter, float value) { SetVector(parameter, Vec4(value, 0.f, 0.f, 0.f)); }
+    /// A keyword is a parameter that is 0 or 1.
+    void SetKeyword(std::string_view keyword, bool on) { SetFloat(keyword, on ? 1.f : 0.f); }
     Vec4 GetVector(std::string_view parameter) const;
     void SetVector(std::string_view parameter, Vec4 value);
 

@@ -44,6 +44,9 @@ public:
     /// Every shader has these two, in front of its own.
     static constexpr std::size_t kColor = 0, kMainTexture = 1;
 
+    /// What a shader reads when it declares `uniform mat4 _Camera2World`. Whoever needs it sets it.
+    static inline Mat4 mCameraToWorld;
+
     static Ref<Shader> Load(const std::string& path);
     static void ReadValue(const DataNode& node, Kind kind, Value& value);
 

@@ -30,6 +30,10 @@ public:
     /// Frees pixels that can be decoded again.
     void ReleasePixels() const;
 
+    /// In every material; otherwise it is clamped unless the material says so.
+    bool Repeats() const { return m_Repeats; }
+    void SetRepeats(bool repeats) { m_Repeats = repeats; }
+
     /// A texture that is redrawn often, or that holds distances, does without the smaller copies of itself.
     bool HasMipmaps() const { return m_Mipmaps; }
     void SetMipmaps(bool mipmaps) { m_Mipmaps = mipmaps; }
@@ -38,6 +42,7 @@ private:
     std::string m_Name;
     std::string m_File;  ///< Empty when the pixels exist only in memory.
     bool m_Mipmaps = true;
+    bool m_Repeats = false;
     mutable std::optional<Image> m_Pixels;
     mutable PixelSize m_Size;
 };

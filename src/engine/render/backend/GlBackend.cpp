@@ -169,7 +169,10 @@ bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
     GlResources::Program& program = m_Resources.ProgramOf(shader, mainTexture != nullptr);
     if (program.name == 0) return false;
     glUseProgram(program.name);
-    if (std::exchange(program.lastPass, m_Pass) != m_Pass) SetViewUniforms(program, view);
+    if (std::exchange(program.lastPass, m_Pass) != m_Pass) {
+        SetViewUniforms(program, view);
+        glUniformMatrix4fv(program.cameraToWorld, 1, GL_FALSE, glm::value_ptr(Shader::mCameraToWorld));
+    }
 
     GLuint unit = 0;
     for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
@@ -193,7 +196,7 @@ bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
 void GlBackend::BindTexture(GLuint unit, const Texture& texture, bool repeat) {
     glActiveTexture(GL_TEXTURE0 + unit);
     m_Resources.BindTexture(texture);
-    glBindSampler(unit, m_Samplers[repeat][texture.HasMipmaps()]);
+    glBindSampler(unit, m_Samplers[repeat || texture.Repeats()][texture.HasMipmaps()]);
 }
 
 void GlBackend::EndFrame() {

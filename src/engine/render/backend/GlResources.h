@@ -25,7 +25,7 @@ class GlResources {
 public:
     struct Program {
         GLuint name = 0;  ///< 0 when it did not compile.
-        GLint viewProjection = -1, eye = -1, lightDirection = -1, lightColors = -1, time = -1;
+        GLint viewProjection = -1, eye = -1, lightDirection = -1, lightColors = -1, time = -1, cameraToWorld = -1;
         std::vector<GLint> parameters;  ///< For a texture, the place of its scale and offset.
         int lastPass = -1;              ///< The pass for which the uniforms of the view are set.
     };

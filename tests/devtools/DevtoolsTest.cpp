@@ -1,0 +1,209 @@
+#include <set>
+
+#include "devtools/StringExtensionMethods.h"
+#include "devtools/bench/TestRunCore.h"
+#include "devtools/grids/CellDistanceKernal.h"
+#include "devtools/grids/FullCycleGenerator.h"
+#include "devtools/grids/TextureHandeler.h"
+#include "drive/pilot/Flight.h"
+#include "drive/pilot/SaveSetup.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "mission/LevelManager.h"
+#include "core/records/PlayerInfo.h"
+#include "mission/SpriteBase.h"
+#include "player/PlayerShip.h"
+#include "player/sticks/Thumbstick3D.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using drive::Finger;
+using testing::ElementsAre;
+
+namespace {
+
+class DevtoolsTest : public GameTest {};
+
+/// Red is x and green is y.
+Color Mark(int x, int y) {
+    return {static_cast<float>(x) / 255.f, static_cast<float>(y) / 255.f, 0.f};
+}
+
+TextureHandeler MarkedGrid() {
+    TextureHandeler grid;
+    grid.Initalise(4, 4, kBlack);
+    for (int i = 0; i < 16; ++i) grid.SetPixle(i, Mark(i % 4, i / 4));
+    grid.Apply();
+    return grid;
+}
+
+TEST_F(DevtoolsTest, TheBenchRunsItsLevelsInTurnAndDrawsBothGraphs) {
+    OpenScene("ProfilingBench");
+    TapText("Next profile");
+    const TestRunCore& bench = *FindFirst<TestRunCore>();
+    EXPECT_EQ(bench._iProfileIndex, 1);
+    std::vector<std::size_t> counts;
+    ASSERT_TRUE(RunUntil([&] {
+        const std::size_t count = FindObject("Meshes/Area")->Children().size();
+        if (counts.empty() || counts.back() != count) counts.push_back(count);
+        return !bench._bProfileInProgress;
+    }));
+    EXPECT_THAT(counts, ElementsAre(150, 300, 450, 600, 750, 900, 0));
+    EXPECT_THAT(FindObject("SecondGraph")->Get<UIGraphBuilder>()->_lstGraphYValues,
+                testing::AllOf(testing::SizeIs(6), testing::Each(testing::FloatNear(60.f, 0.1f))));
+    EXPECT_EQ(FindAll<UILine>().size(), 10u);
+}
+
+TEST_F(DevtoolsTest, AGraphMapsItsRangeOntoItsAreaAndAFlatOneOntoTheMiddle) {
+    OpenScene("ProfilingBench");
+    UIGraphBuilder& graph = *FindFirst<UIGraphBuilder>();
+    EXPECT_EQ(graph.DataPointToUICord(0, 60.f), Vec2(-3.1f, 2.3f));
+    graph.SyncMinMaxValues(graph);
+    EXPECT_EQ(graph.DataPointToUICord(5, 0.f), Vec2(3.1f, 0.f));
+}
+
+TEST_F(DevtoolsTest, TheJoysticksWalkAndTurnAnObjectThatStaysOnTheFloor) {
+    OpenScene("Workshop");
+    TapText("Joysticks");
+    const Object& walker = *FindObject("Walker");
+    Press({130.f, 170.f}, Finger(0));
+    Press({1150.f, 170.f}, Finger(1));
+    RunFrames();
+    MoveTo({400.f, 170.f}, Finger(0));
+    MoveTo({1180.f, 170.f}, Finger(1));
+    RunSeconds(1.f);
+    EXPECT_LT(Distance(walker.Position(), Vec3(3.f, -0.4f, 0.f)), 0.06f);
+    EXPECT_EQ(FindObject("Head")->EulerAngles(), Vec3());
+    EXPECT_TRUE(Shows("ID: 1"));
+
+    Release(Finger(0));
+    MoveTo({1270.f, 170.f}, Finger(1));
+    RunFrames(20);
+    EXPECT_NEAR(FindObject("Head")->EulerAngles().y, 40.f, 0.01f);
+    EXPECT_LT(walker.Position().x, 3.1f);
+}
+
+TEST_F(DevtoolsTest, TheThumbstickPicksUpAFingerThatSlidesOntoItAndFallsBackOnKeys) {
+    OpenScene("Workshop");
+    const Thumbstick3D& stick = *Thumbstick3D::mSelf;
+    SetKey(Key::W, true);
+    RunFrames();
+    EXPECT_EQ(stick.m_CurrentDirection, Vec2(0.f, 1.f));
+    SetKey(Key::W, false);
+    const Vec2 centre = ScreenPoint(stick.Owner()).value();
+    Press(centre + Vec2(200.f, 0.f), Finger(0));
+    RunFrames();
+    EXPECT_EQ(stick.m_CurrentDirection, Vec2());
+    Drag(centre - Vec2(200.f, 0.f), 0.3f, Finger(0));
+    EXPECT_EQ(stick.m_CurrentDirection, Vec2(-1.f, 0.f));
+}
+
+TEST_F(DevtoolsTest, TheLaserGunStopsAtWhatItHitsAndWaitsBetweenShots) {
+    OpenScene("Workshop");
+    TapText("Fire");
+    TapText("Fire");
+    EXPECT_NEAR(FindObject("Ray")->Get<LineRenderer>()->Point(1).x, -3.6f + 0.65f, 0.01f);
+    EXPECT_EQ(FindAll<LineRenderer>().size(), 2u);
+    RunSeconds(0.6f);
+    EXPECT_EQ(FindObject("Ray"), nullptr);
+}
+
+TEST_F(DevtoolsTest, AFlashReachesItsPeakAndComesBackAndParticlesDieEarly) {
+    Object& object = Build(R"(
+components:
+  Light:
+  LightningLightAnimator: {_lhtLightingLight: ., _iMinFlashes: 1, _fMinFlashLight: 3, _fMaxFlashLight: 3,
+                           _fNonFlashLight: 0.5, _fFlashLerpTime: 0.2, _fMinFlashLength: 0.1, _fMaxFlashLength: 0.1}
+  ParticleSystem: {burst: 5, lifetime: 10}
+  ParticleEarlyKill: {_amcParticleLifeTime: 0.1, _fParticleFadeOutRate: 1})");
+    for (float level : {3.f, 0.5f}) EXPECT_TRUE(RunUntil([&] { return object.Get<Light>()->Intensity() == level; }, 0.5f));
+    RunUntil([] { return Time::Now() >= 1.5f; });
+    EXPECT_NEAR(object.Get<ParticleSystem>()->Particles()[0].color.a, 0.5f, 0.05f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(object.Get<ParticleSystem>()->ParticleCount(), 0);
+}
+
+TEST_F(DevtoolsTest, TwoBlastsSetEachOtherOffOnceAndALaserCannonTakesOneLife) {
+    drive::CreateSave({});
+    drive::OpenMission(*this, 1);
+    drive::StartPlay(*this);
+    int detonations = 0;
+    for (const std::string fuse : {"0.2", "9"}) {
+        SpriteBase& mine = *Build(R"(
+layer: EnemyWeaponShootable
+components:
+  SpriteBase: {m_Damage: 50, m_MaxHealth: 1}
+  BurstDamage: {m_SpriteBase: ., m_BlastRadius: 1, m_TargetLayers: [EnemyWeaponShootable]}
+  BurstDetonator: {m_SpriteBase: ., m_MinDetonationTime: )" + fuse + ", m_MaxDetonationTime: " + fuse + "}").Get<SpriteBase>();
+        mine.OnSpriteDetonate.Add(&mine, [&] { ++detonations; });
+        mine.Spawn();
+    }
+    RunSeconds(2.f);
+    EXPECT_EQ(detonations, 2);
+
+    Build("{layer: EnemyWeapon, scale: 30, components: {SphereCollider: {}, LaserCannon: {}}}");
+    RunSeconds(1.f);
+    EXPECT_EQ(LevelManager::mPlayerInfo->m_Lives, 4);
+}
+
+TEST_F(DevtoolsTest, TheTextureGridWrapsClampsAndIgnoresWhatLiesOutside) {
+    TextureHandeler grid = MarkedGrid();
+    EXPECT_EQ(grid.GetPixle(7, -1), Mark(3, 3));
+    grid._texTargetTexture->SetRepeats(true);
+    EXPECT_EQ(grid.GetPixle(5, 6), Mark(1, 2));
+    EXPECT_THAT(grid.GetNeighbours(5, 1), ElementsAre(Mark(0, 0), Mark(1, 0), Mark(2, 0), Mark(2, 1), Mark(2, 2), Mark(1, 2), Mark(0, 2), Mark(0, 1)));
+    grid.SetPixle(4, 0, kWhite);
+    grid.SetPixle(-3, kWhite);
+    EXPECT_EQ(grid.GetPixle(16), kBlack);
+
+    const TextureHandeler source = MarkedGrid();
+    grid.SetPixles(0, 0, 9, 9, -2, 0, &source);
+    EXPECT_EQ(grid.GetPixle(0, 0), Mark(2, 0));
+    grid.Initalise(1, 1, kWhite);
+    EXPECT_EQ(grid.GetPixle(3, 3), kBlack);
+}
+
+TEST_F(DevtoolsTest, AGrownGridIsSavedWholeAndOnlyInsideTheSaveFolder) {
+    TextureHandeler grid = MarkedGrid();
+    grid.ExpandDown(2, kWhite);
+    grid.ExpandLeft(1, kWhite);
+    for (const char* name : {"../escaped", "/tmp/escaped", "a/../../escaped"}) EXPECT_FALSE(grid.SaveTexture(name));
+    ASSERT_TRUE(grid.SaveTexture("grid"));
+    const Image saved = Image::Load(Device::SaveFolder() / "grid.png");
+    EXPECT_EQ(saved.width, 5);
+    EXPECT_EQ(saved.At(4, 0), Mark(3, 3));
+    EXPECT_EQ(saved.At(4, 5), kWhite);
+}
+
+TEST(CellDistanceKernal, ListsTheCellsWithinTheRadiusNearestFirst) {
+    CellDistanceKernal kernel;
+    kernel.SetupCheck(10, 10, 0.1f, false);
+    EXPECT_EQ(kernel.KernalLength(), 1);
+    kernel.SetupCheck(10, 10, 0.25f, false);
+    EXPECT_EQ(kernel.KernalLength(), 21);
+    std::vector<int> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(kernel.GetXSearchCoordinate(0, i) * 10 + kernel.GetYSearchCoordinate(0, i));
+    EXPECT_THAT(cells, ElementsAre(0, 90, 9, 1, 10));
+    EXPECT_EQ(kernel.GetXSearchCoordinate(4, 21), 4);
+}
+
+TEST(FullCycleGenerator, VisitsEveryNumberOnceAndIsNotSetUpAfterAFailure) {
+    FullCycleGenerator generator;
+    generator.Setup(5, 1024);
+    EXPECT_EQ(generator.prime, 37);
+    std::set<int> visited;
+    for (int i = 0; i < 1024; ++i) visited.insert(generator.NextInt());
+    EXPECT_EQ(visited.size(), 1024u);
+    generator.Setup(5, 0);
+    EXPECT_EQ(generator.NextInt(), 0);
+}
+
+TEST(SplitAndKeep, KeepsEachDelimiterOnTheChosenSide) {
+    using namespace StringExtensionMethods;
+    EXPECT_THAT(SplitAndKeep(",p,,q", ",", SplitOptions::BEFORE_DELIMITER), ElementsAre("", ",p", ",", ",q"));
+    EXPECT_THAT(SplitAndKeep("p;q,", ",;", SplitOptions::AFTER_DELIMITER), ElementsAre("p;", "q,", ""));
+}
+
+}  // namespace
