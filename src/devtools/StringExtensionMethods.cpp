@@ -6,7 +6,8 @@ using namespace engine;
 
 namespace StringExtensionMethods {
 
-std::vector<std::string> SplitAndKeep(std::string_view strTargetString, std::string_view delims, SplitOptions splSplitOptions) {
+std::vector<std::string> SplitAndKeep(std::string_view strTargetString, std::string_view delims,
+                                      SplitOptions splSplitOptions) {
     constexpr std::size_t kMostCuts = 9000;
     std::vector<std::string> pieces;
     std::size_t start = 0;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/records/PlayerInfo.h"
 #include "devtools/StringExtensionMethods.h"
 #include "devtools/bench/TestRunCore.h"
 #include "devtools/grids/CellDistanceKernal.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "mission/LevelManager.h"
-#include "core/records/PlayerInfo.h"
 #include "mission/SpriteBase.h"
 #include "player/PlayerShip.h"
 #include "player/sticks/Thumbstick3D.h"
@@ -80,7 +80,7 @@ TEST_F(DevtoolsTest, TheJoysticksWalkAndTurnAnObjectThatStaysOnTheFloor) {
 
     Release(Finger(0));
     MoveTo({1270.f, 170.f}, Finger(1));
-    RunFrames(20);
+    RunFrames(1 + 20);  // The head takes its step before the stick does.
     EXPECT_NEAR(FindObject("Head")->EulerAngles().y, 40.f, 0.01f);
     EXPECT_LT(walker.Position().x, 3.1f);
 }
@@ -118,7 +118,8 @@ components:
                            _fNonFlashLight: 0.5, _fFlashLerpTime: 0.2, _fMinFlashLength: 0.1, _fMaxFlashLength: 0.1}
   ParticleSystem: {burst: 5, lifetime: 10}
   ParticleEarlyKill: {_amcParticleLifeTime: 0.1, _fParticleFadeOutRate: 1})");
-    for (float level : {3.f, 0.5f}) EXPECT_TRUE(RunUntil([&] { return object.Get<Light>()->Intensity() == level; }, 0.5f));
+    for (float level : {3.f, 0.5f})
+        EXPECT_TRUE(RunUntil([&] { return object.Get<Light>()->Intensity() == level; }, 0.5f));
     RunUntil([] { return Time::Now() >= 1.5f; });
     EXPECT_NEAR(object.Get<ParticleSystem>()->Particles()[0].color.a, 0.5f, 0.05f);
     RunSeconds(0.6f);
@@ -136,7 +137,9 @@ layer: EnemyWeaponShootable
 components:
   SpriteBase: {m_Damage: 50, m_MaxHealth: 1}
   BurstDamage: {m_SpriteBase: ., m_BlastRadius: 1, m_TargetLayers: [EnemyWeaponShootable]}
-  BurstDetonator: {m_SpriteBase: ., m_MinDetonationTime: )" + fuse + ", m_MaxDetonationTime: " + fuse + "}").Get<SpriteBase>();
+  BurstDetonator: {m_SpriteBase: ., m_MinDetonationTime: )" +
+                                  fuse + ", m_MaxDetonationTime: " + fuse + "}")
+                                .Get<SpriteBase>();
         mine.OnSpriteDetonate.Add(&mine, [&] { ++detonations; });
         mine.Spawn();
     }
@@ -153,7 +156,8 @@ TEST_F(DevtoolsTest, TheTextureGridWrapsClampsAndIgnoresWhatLiesOutside) {
     EXPECT_EQ(grid.GetPixle(7, -1), Mark(3, 3));
     grid._texTargetTexture->SetRepeats(true);
     EXPECT_EQ(grid.GetPixle(5, 6), Mark(1, 2));
-    EXPECT_THAT(grid.GetNeighbours(5, 1), ElementsAre(Mark(0, 0), Mark(1, 0), Mark(2, 0), Mark(2, 1), Mark(2, 2), Mark(1, 2), Mark(0, 2), Mark(0, 1)));
+    EXPECT_THAT(grid.GetNeighbours(5, 1), ElementsAre(Mark(0, 0), Mark(1, 0), Mark(2, 0), Mark(2, 1), Mark(2, 2),
+                                                      Mark(1, 2), Mark(0, 2), Mark(0, 1)));
     grid.SetPixle(4, 0, kWhite);
     grid.SetPixle(-3, kWhite);
     EXPECT_EQ(grid.GetPixle(16), kBlack);
@@ -184,7 +188,8 @@ TEST(CellDistanceKernal, ListsTheCellsWithinTheRadiusNearestFirst) {
     kernel.SetupCheck(10, 10, 0.25f, false);
     EXPECT_EQ(kernel.KernalLength(), 21);
     std::vector<int> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(kernel.GetXSearchCoordinate(0, i) * 10 + kernel.GetYSearchCoordinate(0, i));
+    for (int i = 0; i < 5; ++i)
+        cells.push_back(kernel.GetXSearchCoordinate(0, i) * 10 + kernel.GetYSearchCoordinate(0, i));
     EXPECT_THAT(cells, ElementsAre(0, 90, 9, 1, 10));
     EXPECT_EQ(kernel.GetXSearchCoordinate(4, 21), 4);
 }

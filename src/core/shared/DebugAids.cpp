@@ -46,8 +46,8 @@ std::string CountLoadedResources() {
     std::size_t components = 0;
     for (const auto& object : AllObjects()) components += object->Components().size();
     return fmt::format("All {}\nTextures {}\nAudioClips {}\nMeshes {}\nMaterials {}\nScene objects {}\nComponents {}",
-              textures + clips + meshes + materials + objects + components, textures, clips, meshes, materials, objects,
-              components);
+                       textures + clips + meshes + materials + objects + components, textures, clips, meshes, materials,
+                       objects, components);
 }
 
 void LogLoadedResources() {

@@ -18,7 +18,8 @@ void GraphBuilderUnitTest::Describe(Description<GraphBuilderUnitTest>& type) {
 void GraphBuilderUnitTest::SetupGraph() {
     UIGraphBuilder& graph = *_ugbGraphTarget1;
     if (_bRandomize)
-        for (float& value : graph._lstGraphYValues) value = Random().Range(graph._vecMinValues.y, graph._vecMaxValues.y);
+        for (float& value : graph._lstGraphYValues)
+            value = Random().Range(graph._vecMinValues.y, graph._vecMaxValues.y);
     graph.SetupGraph();
 }
 

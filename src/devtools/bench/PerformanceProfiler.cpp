@@ -41,7 +41,8 @@ Routine PerformanceProfiler::RunProfile() {
     _evtOnProfileFinish.Invoke();
 }
 
-Routine PerformanceProfiler::RunLevel(std::vector<float>& lstResultList, int iResultIndex, int iSpawnCount, Handle<Object> trnTargetObject) {
+Routine PerformanceProfiler::RunLevel(std::vector<float>& lstResultList, int iResultIndex, int iSpawnCount,
+                                      Handle<Object> trnTargetObject) {
     CleanUpSpawnedObjects();
     if (trnTargetObject) SpawnObjects(*trnTargetObject, iSpawnCount);
     co_await WaitSeconds{_fSettleTime};
@@ -50,7 +51,8 @@ Routine PerformanceProfiler::RunLevel(std::vector<float>& lstResultList, int iRe
     const float start = Clock::RealTime();
     int frames = 0;
     for (; Clock::RealTime() - start < _fTimePerLevel; ++frames) co_await WaitFrames{};
-    if (frames > 0 && iResultIndex < std::ssize(lstResultList)) lstResultList[iResultIndex] = static_cast<float>(frames) / (Clock::RealTime() - start);
+    if (frames > 0 && iResultIndex < std::ssize(lstResultList))
+        lstResultList[iResultIndex] = static_cast<float>(frames) / (Clock::RealTime() - start);
 }
 
 void PerformanceProfiler::SpawnObjects(const Object& trnObjectToSpawn, int iNumberToSpawn) {

@@ -10,7 +10,8 @@ public:
 
     void StartProfiling() { StartRoutine(RunProfile()); }
     engine::Routine RunProfile();
-    engine::Routine RunLevel(std::vector<float>& lstResultList, int iResultIndex, int iSpawnCount, engine::Handle<engine::Object> trnTargetObject);
+    engine::Routine RunLevel(std::vector<float>& lstResultList, int iResultIndex, int iSpawnCount,
+                             engine::Handle<engine::Object> trnTargetObject);
     void SpawnObjects(const engine::Object& trnObjectToSpawn, int iNumberToSpawn);
     void CleanUpSpawnedObjects();
 

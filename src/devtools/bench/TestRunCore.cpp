@@ -22,7 +22,8 @@ void TestRunCore::NextProfile() {
         _iProfileIndex = (_iProfileIndex + 1) % count;
         if (!_prpProfilierTarget[_iProfileIndex]->_bSkip) break;
     }
-    _uitDescriptionTextLabel->SetText(_iProfileIndex < std::ssize(_strProfileDescription) ? _strProfileDescription[_iProfileIndex] : "");
+    _uitDescriptionTextLabel->SetText(
+        _iProfileIndex < std::ssize(_strProfileDescription) ? _strProfileDescription[_iProfileIndex] : "");
     StartRoutine(RunProfile(_iProfileIndex));
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 template <class T>
 void AddCopies(std::vector<Handle<T>>& copies, const T& original, std::ptrdiff_t count, Object& parent) {
-    while (std::ssize(copies) < count) copies.emplace_back(&Instantiate(original))->Owner().SetParentKeepingLocalPose(&parent);
+    while (std::ssize(copies) < count)
+        copies.emplace_back(&Instantiate(original))->Owner().SetParentKeepingLocalPose(&parent);
 }
 
 template <class T>
@@ -73,7 +74,8 @@ Vec2 UIGraphBuilder::DataPointToUICord(int iDataPointIndex, float fValue) const 
 void UIGraphBuilder::SyncMinMaxValues(UIGraphBuilder& ugpSyncTarget) {
     const Vec2 otherMax(ugpSyncTarget.GetMaxXValue(), ugpSyncTarget.GetMaxYValue());
     _vecMaxValues = ugpSyncTarget._vecMaxValues = glm::max(Vec2(GetMaxXValue(), GetMaxYValue()), otherMax);
-    _vecMinValues = ugpSyncTarget._vecMinValues = {GetMinXValue(), std::min(GetMinYValue(), ugpSyncTarget.GetMinYValue())};
+    _vecMinValues =
+        ugpSyncTarget._vecMinValues = {GetMinXValue(), std::min(GetMinYValue(), ugpSyncTarget.GetMinYValue())};
 }
 
 float UIGraphBuilder::GetMaxYValue() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
 
 /// One segment of a graph: its object's unit square, stretched and turned to join two points.

@@ -12,5 +12,6 @@ void CameraInverseViewMatrix::Describe(Description<CameraInverseViewMatrix>& typ
 }
 
 void CameraInverseViewMatrix::OnBeforeRender() {
-    if (Camera::Current() == TargetCamera()) Shader::mCameraToWorld = Compose(Owner().Position(), Owner().Rotation(), Vec3(1.f));
+    if (Camera::Current() == TargetCamera())
+        Shader::mCameraToWorld = Compose(Owner().Position(), Owner().Rotation(), Vec3(1.f));
 }

@@ -22,7 +22,8 @@ void ParticleEarlyKill::OnFrame() {
     for (Particle& particle : _parTargetParticleSystem->Particles()) {
         const float overdue = particle.age - _amcParticleLifeTime.Evaluate(particle.key) * particle.lifetime;
         if (overdue <= 0.f) continue;
-        const float fadeTime = _fParticleFadeOutRate * (_bUseVariableFadeOut ? _amcParticleFadeOutTime.Evaluate(particle.key) : 1.f);
+        const float fadeTime =
+            _fParticleFadeOutRate * (_bUseVariableFadeOut ? _amcParticleFadeOutTime.Evaluate(particle.key) : 1.f);
         if (overdue > fadeTime) particle.age = particle.lifetime;
         particle.color.a = std::min(particle.color.a, overdue < fadeTime ? 1.f - overdue / fadeTime : 0.f);
     }

@@ -8,7 +8,8 @@
 using namespace engine;
 
 void CellDistanceKernal::SetupCheck(int iXLength, int iYLength, float fSearchSize, bool bClamp) {
-    if (_bIsSetup && iXLength == _iXLength && iYLength == _iYLength && fSearchSize == _fSearchSize && bClamp == _bClamp) return;
+    if (_bIsSetup && iXLength == _iXLength && iYLength == _iYLength && fSearchSize == _fSearchSize && bClamp == _bClamp)
+        return;
     InitalizeKernal(iXLength, iYLength, fSearchSize, bClamp);
 }
 

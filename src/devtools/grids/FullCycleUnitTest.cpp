@@ -35,5 +35,6 @@ void FullCycleUnitTest::FullCycleTest() {
         grid.SetPixle(pixel, grid.GetPixle(pixel) == _colVisitOnceColour ? _colVisitTwiceColour : _colVisitOnceColour);
     }
     grid.Apply();
-    if (Renderer* renderer = Owner().Get<Renderer>()) renderer->OwnMaterial()->SetTexture(Material::kMainTexture, grid._texTargetTexture);
+    if (Renderer* renderer = Owner().Get<Renderer>())
+        renderer->OwnMaterial()->SetTexture(Material::kMainTexture, grid._texTargetTexture);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
@@ -46,7 +47,8 @@ void TextureHandeler::FetchPixleColours() {
 }
 
 void TextureHandeler::CheckForTextureChange() {
-    if (std::exchange(_texPreviousTexture, _texTargetTexture) != _texTargetTexture && _texTargetTexture) FetchPixleColours();
+    if (std::exchange(_texPreviousTexture, _texTargetTexture) != _texTargetTexture && _texTargetTexture)
+        FetchPixleColours();
 }
 
 Color TextureHandeler::GetPixle(int iX, int iY) {
@@ -75,14 +77,17 @@ void TextureHandeler::SetPixle(int iPixleIndex, Color colour) {
     if (Width() > 0) SetPixle(iPixleIndex % Width(), iPixleIndex / Width(), colour);
 }
 
-void TextureHandeler::SetPixles(int iSourceXStart, int iSourceYStart, int iSourceXEnd, int iSourceYEnd, int iDestinationXStart, int iDestinationYStart, const TextureHandeler* txhTextureHandeler) {
+void TextureHandeler::SetPixles(int iSourceXStart, int iSourceYStart, int iSourceXEnd, int iSourceYEnd,
+                                int iDestinationXStart, int iDestinationYStart,
+                                const TextureHandeler* txhTextureHandeler) {
     if (!txhTextureHandeler) return;
     const int fromX = iSourceXStart - std::min(iDestinationXStart, 0), toX = std::max(iDestinationXStart, 0);
     const int fromY = iSourceYStart - std::min(iDestinationYStart, 0), toY = std::max(iDestinationYStart, 0);
     if (iSourceXEnd <= fromX || iSourceYEnd <= fromY) return Log::Error("Texture Coordinate Error");
     for (int x = 0; x < std::min(iSourceXEnd - fromX, Width() - toX); ++x)
         for (int y = 0; y < std::min(iSourceYEnd - fromY, Height() - toY); ++y)
-            if (txhTextureHandeler->Contains(fromX + x, fromY + y)) SetPixle(toX + x, toY + y, txhTextureHandeler->At(fromX + x, fromY + y));
+            if (txhTextureHandeler->Contains(fromX + x, fromY + y))
+                SetPixle(toX + x, toY + y, txhTextureHandeler->At(fromX + x, fromY + y));
 }
 
 void TextureHandeler::ExpandUP(int iRowsToAdd, Color colExpansionColour) {
@@ -132,7 +137,8 @@ Ref<Texture> TextureHandeler::GenerateTexture(Ref<Texture> texTextureToOverride)
     for (int y = Height() - 1; y >= 0; --y) {
         for (int x = 0; x < Width(); ++x) {
             const Color colour = At(x, y);
-            for (float part : {colour.r, colour.g, colour.b, colour.a}) image.bytes.push_back(static_cast<std::uint8_t>(RoundToInt(Clamp01(part) * 255.f)));
+            for (float part : {colour.r, colour.g, colour.b, colour.a})
+                image.bytes.push_back(static_cast<std::uint8_t>(RoundToInt(Clamp01(part) * 255.f)));
         }
     }
     if (texTextureToOverride) {

@@ -33,7 +33,8 @@ public:
     void SetPixle(float fX, float fY, Color colour);
     void SetPixle(int iPixleIndex, Color colour);
     /// Copies a rectangle, without its end column and row, as far as it fits.
-    void SetPixles(int iSourceXStart, int iSourceYStart, int iSourceXEnd, int iSourceYEnd, int iDestinationXStart, int iDestinationYStart, const TextureHandeler* txhTextureHandeler);
+    void SetPixles(int iSourceXStart, int iSourceYStart, int iSourceXEnd, int iSourceYEnd, int iDestinationXStart,
+                   int iDestinationYStart, const TextureHandeler* txhTextureHandeler);
 
     void ExpandUP(int iRowsToAdd, Color colExpansionColour);
     void ExpandDown(int iRowsToAdd, Color colExpansionColour);

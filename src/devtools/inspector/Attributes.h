@@ -19,8 +19,17 @@ struct ButtonAttribute : PropertyAttribute {
 
 /// A display name, for a field that shows while another field has a certain value.
 struct CleanInspectorNameAttribute : PropertyAttribute {
-    explicit CleanInspectorNameAttribute(std::string strPropertyName = {}, std::string strFoldOutTarget = {}, std::optional<std::string> strCompareValue = {}, std::string strToolTip = {}, int iIndent = 0, float fRed = 1.f, float fGreen = 1.f, float fBlue = 1.f)
-        : _strPropertyName(std::move(strPropertyName)), _strFoldOutTarget(std::move(strFoldOutTarget)), _strCompareValue(std::move(strCompareValue)), _strToolTip(std::move(strToolTip)), _iIndent(iIndent), _fRed(fRed), _fGreen(fGreen), _fBlue(fBlue) {}
+    explicit CleanInspectorNameAttribute(std::string strPropertyName = {}, std::string strFoldOutTarget = {},
+                                         std::optional<std::string> strCompareValue = {}, std::string strToolTip = {},
+                                         int iIndent = 0, float fRed = 1.f, float fGreen = 1.f, float fBlue = 1.f)
+        : _strPropertyName(std::move(strPropertyName)),
+          _strFoldOutTarget(std::move(strFoldOutTarget)),
+          _strCompareValue(std::move(strCompareValue)),
+          _strToolTip(std::move(strToolTip)),
+          _iIndent(iIndent),
+          _fRed(fRed),
+          _fGreen(fGreen),
+          _fBlue(fBlue) {}
 
     std::string _strPropertyName;
     std::string _strFoldOutTarget;
@@ -32,10 +41,20 @@ struct CleanInspectorNameAttribute : PropertyAttribute {
 
 /// A file picker.
 struct FileStructureStringAttribute : PropertyAttribute {
-    enum class FileAddressOptions { DEFAULT, FOLDER_REFFERENCE_ONLY, EXCLUDE_FILE_EXTENSION, EDITOR_RESOURCE_ADDRESS, COUNT };
+    enum class FileAddressOptions {
+        DEFAULT,
+        FOLDER_REFFERENCE_ONLY,
+        EXCLUDE_FILE_EXTENSION,
+        EDITOR_RESOURCE_ADDRESS,
+        COUNT
+    };
 
-    explicit FileStructureStringAttribute(FileAddressOptions option = FileAddressOptions::DEFAULT, const std::type_info* typRequiredType = nullptr, bool bAllowInheritance = true)
-        : _faoFieldAddressOption(option), _typTypeOfObjectToFilterFor(typRequiredType), _bAllowInheritance(bAllowInheritance) {}
+    explicit FileStructureStringAttribute(FileAddressOptions option = FileAddressOptions::DEFAULT,
+                                          const std::type_info* typRequiredType = nullptr,
+                                          bool bAllowInheritance = true)
+        : _faoFieldAddressOption(option),
+          _typTypeOfObjectToFilterFor(typRequiredType),
+          _bAllowInheritance(bAllowInheritance) {}
 
     FileAddressOptions _faoFieldAddressOption;
     const std::type_info* _typTypeOfObjectToFilterFor;
@@ -45,7 +64,9 @@ struct FileStructureStringAttribute : PropertyAttribute {
 /// A help box.
 struct HelpAttribute : PropertyAttribute {
     HelpAttribute(std::string strHelpText, std::string strTarget, std::string strShowValue)
-        : _strHelpText(std::move(strHelpText)), _strFoldOutTarget(std::move(strTarget)), _strCompareValue(std::move(strShowValue)) {}
+        : _strHelpText(std::move(strHelpText)),
+          _strFoldOutTarget(std::move(strTarget)),
+          _strCompareValue(std::move(strShowValue)) {}
 
     std::string _strHelpText;
     std::string _strFoldOutTarget;

@@ -23,7 +23,9 @@ struct MetaDataHelper {
     static void SetAllSelectedObjectMetaData(const Record&, const std::type_info& /*filter*/) {}
     static std::string GetSelectedObjectMetaDataString(const std::type_info& /*filter*/) { return {}; }
     template <class Record>
-    static std::optional<Record> GetSelectedObjectMetaDataClass(const std::type_info& /*filter*/) { return std::nullopt; }
+    static std::optional<Record> GetSelectedObjectMetaDataClass(const std::type_info& /*filter*/) {
+        return std::nullopt;
+    }
     static void ClearMetaDataOnSelection() {}
 };
 

@@ -26,7 +26,8 @@ void DebugHUD::OnGui() {
     const auto label = [height](Vec2 point, float left, float up, const std::string& text) {
         Gui::Label({point.x - left, height - point.y - up, 100.f, 50.f}, text, GuiStyle());
     };
-    for (const Touch& touch : Input::Touches()) label(touch.position, 110.f, 60.f, fmt::format("ID: {}", touch.fingerId));
+    for (const Touch& touch : Input::Touches())
+        label(touch.position, 110.f, 60.f, fmt::format("ID: {}", touch.fingerId));
     if (const Vec2 mouse = Input::MousePosition(); Input::Touches().empty() && Input::IsMouseHeld())
         label(mouse, 20.f, 20.f, fmt::format("({:g},{:g})", mouse.x, mouse.y));
     for (const Bounds& box : SpecialWeaponButton::mSpecialWeaponButtonBounds2D)

@@ -3,7 +3,8 @@
 #include "engine/gui/GuiStyle.h"
 #include "engine/render/TextMesh.h"
 
-/// Labels each finger, or the pressed mouse, and shows the areas in which the weapon buttons keep the ship from steering.
+/// Labels each finger, or the pressed mouse, and shows the areas in which the weapon buttons keep the ship from
+/// steering.
 class DebugHUD : public engine::Component {
 public:
     static inline engine::Handle<DebugHUD> mSelf;

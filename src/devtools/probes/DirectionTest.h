@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Points its object along a direction and then turns it about an axis. The development editor shows the result as a ray.
+/// Points its object along a direction and then turns it about an axis. The development editor shows the result as a
+/// ray.
 class DirectionTest : public engine::Component {
 public:
     static void Describe(engine::Description<DirectionTest>& type);

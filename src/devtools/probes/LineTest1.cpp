@@ -34,7 +34,9 @@ void LineTest1::UpdateLine() {
     line->SetPointCount(count);
     if (count < 2) return;
 
-    const auto pixelAt = [camera](Vec3 point) { return Distance(point, camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point) + kUp)); };
+    const auto pixelAt = [camera](Vec3 point) {
+        return Distance(point, camera->ScreenToWorldPoint(camera->WorldToScreenPoint(point) + kUp));
+    };
     const float first = pixelAt(linePoints.front()), last = pixelAt(linePoints.back());
     linePoints.front() += Normalized(linePoints.front() - linePoints[1]) * cap * first;
     linePoints.back() += Normalized(linePoints.back() - linePoints[count - 2]) * cap * last;

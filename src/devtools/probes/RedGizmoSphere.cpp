@@ -9,5 +9,6 @@ ENGINE_COMPONENT(RedGizmoSphere);
 
 void RedGizmoSphere::OnStart() {
     if (!Settings::IsDevelopmentEditor()) return;
-    if (const Object* ball = LoadTemplate("Development/GizmoSphere")) Instantiate(*ball, Owner().Position(), Quat()).SetParent(&Owner());
+    if (const Object* ball = LoadTemplate("Development/GizmoSphere"))
+        Instantiate(*ball, Owner().Position(), Quat()).SetParent(&Owner());
 }

@@ -26,6 +26,7 @@ void LaserGun::Fire() {
     beam.SetPoint(0, ray.origin);
     beam.SetPoint(1, hit ? hit->point : ray.PointAt(range));
     if (!hit) return;
-    if (RaycastProjectile* shot = beam.Owner().Get<RaycastProjectile>()) shot->Detonate(hit->point, FromToRotation(kUp, hit->normal));
+    if (RaycastProjectile* shot = beam.Owner().Get<RaycastProjectile>())
+        shot->Detonate(hit->point, FromToRotation(kUp, hit->normal));
     hit->collider->Owner().SendMessageUpwards("ApplyDamage", damage);
 }

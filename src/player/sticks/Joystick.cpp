@@ -42,8 +42,10 @@ void Joystick::OnFrame() {
     if (tapTimeWindow <= 0.f) tapCount = 0;
     for (const Touch& touch : Input::Touches()) FollowTouch(touch);
     if (Input::Touches().empty()) {
-        if (!Input::IsMouseHeld()) Reset();
-        else if (gui->HitTest(Input::MousePosition())) DragTo(Input::MousePosition());
+        if (!Input::IsMouseHeld())
+            Reset();
+        else if (gui->HitTest(Input::MousePosition()))
+            DragTo(Input::MousePosition());
     }
     UpdatePosition();
 }

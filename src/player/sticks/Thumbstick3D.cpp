@@ -40,7 +40,8 @@ void Thumbstick3D::OnFrame() {
         }
     } else {
         if (Input::IsMouseHeld() && Follow(0, Input::MousePosition())) return;
-        keys = ReadSteeringKeys(m_KeyboardInputSet == KeyboardInputSet::WASD, m_KeyboardInputSet == KeyboardInputSet::Arrows);
+        keys = ReadSteeringKeys(m_KeyboardInputSet == KeyboardInputSet::WASD,
+                                m_KeyboardInputSet == KeyboardInputSet::Arrows);
     }
     if (keys == Vec2()) m_fingerId = -1;
     Apply(keys);
@@ -55,7 +56,8 @@ bool Thumbstick3D::Follow(int fingerId, Vec2 position) {
 Vec2 Thumbstick3D::DirectionTo(Vec2 position) const {
     if (!m_TrimDeadZoneIntensity && m_RadiusDeadZone <= 0.f) return {};
     const float still = m_TrimDeadZoneIntensity ? m_RadiusDeadZone : 0.f;
-    return Normalized(position - m_ScreenCenter) * InverseLerp(still, m_RadiusInScreenSpace, Distance(position, m_ScreenCenter));
+    return Normalized(position - m_ScreenCenter) *
+           InverseLerp(still, m_RadiusInScreenSpace, Distance(position, m_ScreenCenter));
 }
 
 void Thumbstick3D::Apply(Vec2 direction) {

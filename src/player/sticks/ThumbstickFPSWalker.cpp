@@ -19,7 +19,8 @@ void ThumbstickFPSWalker::Describe(Description<ThumbstickFPSWalker>& type) {
 
 Vec3 ThumbstickFPSWalker::WantedDirection() const {
     const Vec2 stick = movementStick ? movementStick->position : Vec2();
-    const Vec2 wanted = stick == Vec2() ? ReadSteeringKeys(true, true) * sensitivityZ : stick * Vec2(sensitivityX, sensitivityZ);
+    const Vec2 wanted =
+        stick == Vec2() ? ReadSteeringKeys(true, true) * sensitivityZ : stick * Vec2(sensitivityX, sensitivityZ);
     return {strafe ? wanted.x : 0.f, 0.f, wanted.y};
 }
 

@@ -41,7 +41,8 @@ void ThumbstickLook::OnFrame() {
     const Vec2 stick = movementStick ? movementStick->position : Vec2();
     const bool usesX = axes != RotationAxes::MouseY, usesY = axes != RotationAxes::MouseX;
     if ((usesX && std::abs(stick.x) == 1.f) || (usesY && std::abs(stick.y) == 1.f)) {
-        Owner().SetLocalRotation(originalRotation * (usesX ? TurnX(stick.x) : Quat()) * (usesY ? TurnY(stick.y) : Quat()));
+        Owner().SetLocalRotation(originalRotation * (usesX ? TurnX(stick.x) : Quat()) *
+                                 (usesY ? TurnY(stick.y) : Quat()));
     } else if (const float keys = ReadSteeringKeys(true, true).x; keys != 0.f) {
         Owner().SetLocalRotation(originalRotation * TurnX(keys));
     }

@@ -54,9 +54,13 @@ GlResources::Program MakeProgram(const Shader& shader, bool textured) {
     const GLuint name = Link(shader, textured);
     if (name == 0) return {};
     const auto place = [name](const std::string& uniform) { return glGetUniformLocation(name, uniform.c_str()); };
-    GlResources::Program program{
-        name,           place("u_ViewProjection"), place("u_Eye"), place("u_LightDirection"), place("u_LightColors"),
-        place("u_Time"), place("_Camera2World")};
+    GlResources::Program program{name,
+                                 place("u_ViewProjection"),
+                                 place("u_Eye"),
+                                 place("u_LightDirection"),
+                                 place("u_LightColors"),
+                                 place("u_Time"),
+                                 place("_Camera2World")};
     glUseProgram(name);
     GLint unit = 0;
     for (const Shader::Parameter& parameter : shader.Parameters()) {
