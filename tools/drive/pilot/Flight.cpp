@@ -9,9 +9,9 @@
 #include "core/ScreenFade.h"
 #include "core/records/PlayerInfo.h"
 #include "core/records/SceneInfo.h"
+#include "frontend/panels/TutorialMessages.h"
 #include "mission/LevelManager.h"
 #include "mission/MissionSpawnManager.h"
-#include "mission/PauseButton.h"
 #include "mission/enemies/bosses/BossManager.h"
 #include "player/PlayerShip.h"
 
@@ -46,7 +46,7 @@ private:
 };
 
 void DismissTip(Session& game) {
-    if (!PauseButton::mGamePaused || Time::FrameCount() % 30 != 0) return;
+    if (!TutorialMessages::IsVisible() || Time::FrameCount() % 30 != 0) return;
     for (const char* caption : {"OK", "Ok"})
         if (const auto button = game.FindText(caption); button && button->text == caption)
             game.TapText(caption, Finger(2));
