@@ -61,7 +61,7 @@ Ref<Shader> Shader::Load(const std::string& path) {
     if (!file) return nullptr;
     const DataNode root = DataNode::ParseFile(*file);
     root.AllowOnly(
-        {"blend", "twoSided", "depthTest", "depthWrite", "queue", "parameters", "varyings", "vertex", "fragment"});
+        {"blend", "twoSided", "depthTest", "depthWrite", "queue", "parameters", "include", "varyings", "vertex", "fragment"});
 
     auto shader = std::make_shared<Shader>();
     shader->m_Name = std::filesystem::path(path).filename();
@@ -75,7 +75,12 @@ Ref<Shader> Shader::Load(const std::string& path) {
         }
     }
     const auto code = [&root](std::string_view key) { return root.Find(key) ? root.At(key).AsString() : ""; };
-    shader->m_Varyings = code("varyings");
+    if (const DataNode* include = root.Find("include")) {
+        const std::optional<std::string> functions = Resources::ReadText(include->AsString(), ".glsl");
+        if (!functions) include->Fail("there is no such .glsl file");
+        shader->m_Varyings = *functions;
+    }
+    shader->m_Varyings += code("varyings");
     shader->m_Vertex = code("vertex");
     shader->m_Fragment = root.At("fragment").AsString();
     shader->m_UsesNormals = shader->m_Vertex.find("WorldNormal") != std::string::npos;

@@ -1,6 +1,7 @@
 #include "bake/picture/PictureRecipe.h"
 
 #include "bake/picture/Layers.h"
+#include "bake/picture/SkyLayers.h"
 
 using namespace engine;
 
@@ -23,6 +24,8 @@ constexpr LayerKind kLayerKinds[] = {
     {"stars", "color seed radius spikes", Stars},
     {"planet", "color seed octaves ridged features bands warp clouds relief air sun", Planet},
     {"fireball", "color seed octaves rough", Fireball},
+    {"nebula", "seed warp cover billows threads banks dust", Nebula},
+    {"galaxy", "color core seed arms twist", Galaxy},
     {"path", "color stroke round", Path},
     {"circle", "color stroke", Circle},
     {"svg", "", Svg},
