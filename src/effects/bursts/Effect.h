@@ -21,7 +21,12 @@ struct Info {
         : Info(minEmit, maxEmit, emitter, {}, {}, color) {}
     Info(float minEmit, float maxEmit, engine::ParticleSystem* emitter, engine::Vec3 minVel, engine::Vec3 maxVel,
          engine::Color color = engine::kClear)
-        : _minEmit(minEmit), _maxEmit(maxEmit), _minVelocity(minVel), _maxVelocity(maxVel), _emitter(emitter), _color(color) {}
+        : _minEmit(minEmit),
+          _maxEmit(maxEmit),
+          _minVelocity(minVel),
+          _maxVelocity(maxVel),
+          _emitter(emitter),
+          _color(color) {}
 
     float NumToEmitThisFrame() const;
     engine::Vec3 Velocity() const;

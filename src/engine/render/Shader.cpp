@@ -60,8 +60,8 @@ Ref<Shader> Shader::Load(const std::string& path) {
     const auto file = Resources::Find(path, ".shader.yaml");
     if (!file) return nullptr;
     const DataNode root = DataNode::ParseFile(*file);
-    root.AllowOnly(
-        {"blend", "twoSided", "depthTest", "depthWrite", "queue", "parameters", "include", "varyings", "vertex", "fragment"});
+    root.AllowOnly({"blend", "twoSided", "depthTest", "depthWrite", "queue", "parameters", "include", "varyings",
+                    "vertex", "fragment"});
 
     auto shader = std::make_shared<Shader>();
     shader->m_Name = std::filesystem::path(path).filename();

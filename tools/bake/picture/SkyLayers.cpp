@@ -38,7 +38,8 @@ public:
 
         if (m_Billows > 0.f) {
             const Vec2 puffs = place + swirl * 0.03f;
-            const float height = Puffs(puffs), lit = Clamp((height - Puffs(puffs + kToLight * 0.03f)) * 3.2f, -0.6f, 1.f);
+            const float height = Puffs(puffs),
+                        lit = Clamp((height - Puffs(puffs + kToLight * 0.03f)) * 3.2f, -0.6f, 1.f);
             const float cloud = smoothstep(-0.25f, 0.85f, mass * 0.85f + (height - 0.42f) * 1.5f);
             gas = Lerp(gas, 0.3f * gas + cloud * (0.5f + 0.4f * lit), m_Billows);
             light = Lerp(light, cloud * cloud * std::max(lit, 0.f) * 0.45f, m_Billows);
@@ -52,17 +53,20 @@ public:
         for (int bank = 0; bank < m_Banks; ++bank) {
             const Vec2 shore = place + swirl * 0.05f;
             const float depth = 0.8f * Sample(10 + bank, 1, 2, shore) + 0.2f * Sample(15 + bank, 4, 6, shore) - 0.16f;
-            const float facing = smoothstep(-0.08f, 0.12f, Sample(10 + bank, 1, 2, shore) - Sample(10 + bank, 1, 2, shore + kToLight * 0.09f));
+            const float facing = smoothstep(
+                -0.08f, 0.12f, Sample(10 + bank, 1, 2, shore) - Sample(10 + bank, 1, 2, shore + kToLight * 0.09f));
             const float solid = smoothstep(-0.02f, Lerp(0.4f, 0.05f, facing), depth);
             const float shine = facing * (0.25f + presence);
             const float inner = std::exp(-std::max(depth, 0.f) * 5.f) * (0.75f + 0.7f * grain);
             const float rim = std::exp(-std::max(depth, 0.f) * 15.f);
-            gas = Lerp(gas + shine * 0.2f * std::exp(std::min(depth, 0.f) * 5.f), 0.15f * gas + 0.03f + shine * inner * 0.55f, solid);
+            gas = Lerp(gas + shine * 0.2f * std::exp(std::min(depth, 0.f) * 5.f),
+                       0.15f * gas + 0.03f + shine * inner * 0.55f, solid);
             light = Lerp(light, shine * rim * 0.5f, solid);
             hue = Lerp(hue, 1.f, solid * 0.85f);
         }
         if (m_Dust > 0.f) {
-            const float lanes = 0.7f - 2.2f * std::abs(Sample(6, 1, 3, flow)) + 0.6f * Sample(7, 4, 6, place + swirl * 0.05f);
+            const float lanes =
+                0.7f - 2.2f * std::abs(Sample(6, 1, 3, flow)) + 0.6f * Sample(7, 4, 6, place + swirl * 0.05f);
             const float clear = 1.f - m_Dust * smoothstep(-0.1f, 0.85f, lanes);
             gas *= clear;
             light *= clear * clear;
@@ -82,7 +86,8 @@ private:
     /// Round lumps on lumps, with creases between them.
     float Puffs(Vec2 place) const {
         float height = 0.f, weight = 0.8f;
-        for (int i = 0; i < 6; ++i, weight *= 0.52f) height += weight * std::hypot(Sample(20 + i, 2 << i, 1, place), 0.05f);
+        for (int i = 0; i < 6; ++i, weight *= 0.52f)
+            height += weight * std::hypot(Sample(20 + i, 2 << i, 1, place), 0.05f);
         return height;
     }
 
@@ -92,7 +97,8 @@ private:
         for (int i = 0; i < 4; ++i) {
             const float across = Sample(30 + i, 1 + i, 4, place);
             const float sheet = std::exp(across > 0.f ? -7.f * across : 34.f * across);
-            sum += sheet * smoothstep(-0.25f, 0.55f, Sample(40 + i, 2, 2, place)) * (1.f - 0.15f * static_cast<float>(i));
+            sum +=
+                sheet * smoothstep(-0.25f, 0.55f, Sample(40 + i, 2, 2, place)) * (1.f - 0.15f * static_cast<float>(i));
         }
         return sum;
     }

@@ -33,7 +33,9 @@ public:
         const int left = m_Count % m_Columns * width, top = m_Count / m_Columns * height;
         for (int y = 0; y < height - 1; ++y)
             for (int x = 0; x < width - 1; ++x)
-                Put(left + x, top + y, Average(picture, static_cast<int>(part.x) + x * shrink, static_cast<int>(part.y) + y * shrink, shrink));
+                Put(left + x, top + y,
+                    Average(picture, static_cast<int>(part.x) + x * shrink, static_cast<int>(part.y) + y * shrink,
+                            shrink));
         if (++m_Count == m_Columns * m_Rows) Flush();
     }
 
@@ -56,7 +58,8 @@ private:
 
     void Put(int x, int y, Color color) {
         auto byte = m_Page.bytes.begin() + 4 * (y * m_Page.width + x);
-        for (const float part : {color.r, color.g, color.b, 1.f}) *byte++ = static_cast<std::uint8_t>(RoundToInt(part * 255.f));
+        for (const float part : {color.r, color.g, color.b, 1.f})
+            *byte++ = static_cast<std::uint8_t>(RoundToInt(part * 255.f));
     }
 
     std::filesystem::path m_Stem;
@@ -110,7 +113,8 @@ const Command kEffectSheets("effect-sheets", [](Playback& playback, Words&) {
              [](auto type, Object&) { Pools::SpawnSpriteSheetEmitter(type, {}); });
     ShowEach(game, sheet, Pools::QueueInstanceForPSController,
              [](auto type, Object&) { Pools::SpawnPSControllerEmitter(type, {}, 1.f); });
-    ShowEach(game, sheet, Pools::QueueInstanceForEmitters, [](auto type, Object&) { Pools::SpawnEmitter(type, 20, {}); });
+    ShowEach(game, sheet, Pools::QueueInstanceForEmitters,
+             [](auto type, Object&) { Pools::SpawnEmitter(type, 20, {}); });
     ShowEach(game, sheet, Pools::QueueInstanceForAttachablePSController,
              [](auto type, Object& carrier) { Pools::AttachPSControllerEmitter(type, carrier); });
     for (const auto type : {Bolts::BoltType::EnemyOrangeBolt, Bolts::BoltType::EnemyOrangeBolt_Thin}) {
@@ -132,9 +136,10 @@ void AddPlay(Session& game) {
     game.Build("{position: [-7, -1, 0], components: {MeshRenderer: {mesh: Meshes/Player/Assault}}}");
     float x = -4.f;
     for (const char* shot : {"PlayerBolt", "RedBall", "OrangeBall", "GreenBall", "MagentaBall"})
-        game.Build(fmt::format("{{position: [{}, -1, 0], scale: 0.6, components: {{MeshRenderer: {{mesh: Quad, material: "
-                               "{{extends: Materials/HostileShot, _MainTex: Textures/Shots/{}}}}}}}}}",
-                               x += 2.f, shot));
+        game.Build(
+            fmt::format("{{position: [{}, -1, 0], scale: 0.6, components: {{MeshRenderer: {{mesh: Quad, material: "
+                        "{{extends: Materials/HostileShot, _MainTex: Textures/Shots/{}}}}}}}}}",
+                        x += 2.f, shot));
 }
 
 const Command kSkySheets("sky-sheets NAME FIRST LAST SECONDS", [](Playback& playback, Words& words) {
@@ -151,7 +156,8 @@ const Command kSkySheets("sky-sheets NAME FIRST LAST SECONDS", [](Playback& play
         AddPlay(game);
         game.RunSeconds(seconds);
         const Image picture = game.GetEngine().TakePicture();
-        sheet.Add(picture, {0.f, 0.f, static_cast<float>(picture.width), static_cast<float>(picture.height)}, std::min(side, 3));
+        sheet.Add(picture, {0.f, 0.f, static_cast<float>(picture.width), static_cast<float>(picture.height)},
+                  std::min(side, 3));
     }
     sheet.Flush();
 });
