@@ -1,0 +1,184 @@
+#include "mission/Projectile.h"
+#include "mission/enemies/weapons/EnemyLaserWeaponController.h"
+#include "player/guns/LaserBeam.h"
+#include "player/special/FlaresEffect.h"
+#include "player/special/ForceBlastEffect.h"
+#include "player/special/MeshLightningManager.h"
+#include "player/special/SpecialWeaponTest.h"
+
+using namespace engine;
+
+namespace {
+
+class SpecialEffects : public SpecialWeaponTest {
+protected:
+    /// An enemy's laser ahead of the ship that points at it, and has started.
+    LaserBeam& AimLaserAtShip() {
+        Object& gun = Build(R"(
+            rotation: [0, -90, 0]
+            components:
+              LineRenderer: {}
+              LaserBeam: {m_Damage: 1, m_HitLayers: [Player, ForceBlast]}
+              EnemyLaserWeaponController: {m_LaserAction: Manual})");
+        gun.SetPosition({FromShip({8.f, 0.f}), 0.f});
+        RunFrames();
+        return *gun.Get<LaserBeam>();
+    }
+
+    int DamageTakenIn(float seconds) {
+        const int before = Player().m_Health;
+        RunSeconds(seconds);
+        return before - Player().m_Health;
+    }
+};
+
+}  // namespace
+
+TEST_F(SpecialEffects, TheBlastTurnsAShotAndItsBonusEndsWithItsLife) {
+    StartWith(Weapon::ForceBlast);
+    Units(SkillType::ForceBurst_Damage) = 10;
+    Projectile& shot = *Build(R"(
+        layer: EnemyWeapon
+        components: {SpriteBase: {m_Damage: 7}, Projectile: {}, SphereCollider: {m_Radius: 0.1}})")
+                            .Get<Projectile>();
+    shot.Fire({FromShip({1.f, 0.f}), 0.f}, {-0.02f, 0.f, 0.f});
+    SpriteBase& target = SpawnTarget({7.f, 0.f});
+    SpriteBase& boss = SpawnSprite("EnemyBoss", FromShip({0.f, 1.5f}), "m_MaxHealth: 100");
+
+    Button(Weapon::ForceBlast).FireWeapon();
+    RunFrames();
+    // Half of 500, at a proximity of 1 - √3 / 4.
+    EXPECT_EQ(shot.Sprite().m_Damage, 7 + 141);
+    ASSERT_TRUE(RunUntil([&] { return shot.Sprite().m_Available; }));
+    EXPECT_EQ(kTough - target.m_Health, 2 * (7 + 141));
+    EXPECT_EQ(shot.Sprite().m_Damage, 7);
+    EXPECT_EQ(boss.m_Health, 100);
+}
+
+TEST_F(SpecialEffects, APushedShipIsHurtByItsNearnessAndThenFliesOn) {
+    StartWith(Weapon::ForceBlast);
+    SpriteBase& ship = *Build(R"(
+        layer: Enemy
+        components: {SpriteBase: {m_MaxHealth: 1000}, EnemyShip: {}})")
+                            .Get<SpriteBase>();
+    ship.Spawn();
+    const Vec3 course(-0.02f, 0.f, 0.f);
+    ship.SetDirection(course);
+    EXPECT_FALSE(ForceBlastEffect::RepelSprite(ship, -kRight, 10.f, 0.f, 300));
+    EXPECT_TRUE(ForceBlastEffect::RepelSprite(ship, -kRight, 10.f, 0.4f, 300));
+    EXPECT_EQ(ship.m_Health, 1000 - 120);
+    RunSeconds(0.2f);
+    EXPECT_GT(ship.Position().x, 0.4f);
+    RunSeconds(0.1f);
+    EXPECT_EQ(ship.Direction(), course);
+}
+
+TEST_F(SpecialEffects, TheBlastSilencesALaserForWholeSecondsAndAHalf) {
+    StartWith(Weapon::ForceBlast);
+    Units(SkillType::ForceBurst_LaserDisruption) = 5;
+    LaserBeam& laser = AimLaserAtShip();
+    laser.FireConstant();
+    Button(Weapon::ForceBlast).FireWeapon();
+    RunFrames();
+    EXPECT_FALSE(laser.IsFiring());
+    EXPECT_NEAR(laser.m_EnemyLaserWeaponController->m_DisableFireUntil - LevelManager::SceneTime(), 2.5f, 0.02f);
+    EXPECT_EQ(DamageTakenIn(0.4f), 0);
+}
+
+TEST_F(SpecialEffects, ALaserBurnsOnSceneTimeAndMoreSlowlyDuringAWarp) {
+    StartWith(Weapon::TimeWarp);
+    LaserBeam& laser = AimLaserAtShip();
+    laser.InvokeFire(0.5f, 1.f);
+    RunPaused(2.f);
+    EXPECT_EQ(DamageTakenIn(0.45f), 0);
+    EXPECT_NEAR(DamageTakenIn(2.f), 10, 1);
+
+    Units(SkillType::TimeWarp_Weapon) = 5;
+    Button(Weapon::TimeWarp).FireWeapon();
+    laser.Fire(1.f);
+    EXPECT_EQ(DamageTakenIn(2.f), 6);
+
+    laser.InvokeFire(0.1f, 1.f);
+    laser.Reset();
+    EXPECT_EQ(DamageTakenIn(1.f), 0);
+}
+
+TEST_F(SpecialEffects, EveryBoltStrikesOnceTheFirstIncluded) {
+    StartWith(Weapon::LightningBolt);
+    SpriteBase& weak = SpawnSprite("Enemy", FromShip({3.f, 3.f}), "m_MaxHealth: 500");
+    SpriteBase& tough = SpawnTarget({6.f, 0.f});
+    Units(SkillType::LightningBolt_Weapon) = 2;
+    TapButton(Weapon::LightningBolt);
+    RunSeconds(1.f);
+    EXPECT_TRUE(weak.m_Available);
+    EXPECT_EQ(kTough - tough.m_Health, 2 * 500);
+}
+
+TEST_F(SpecialEffects, ABoltDoesNotHangOnTheScreenWhenTheMissionEnds) {
+    StartWith(Weapon::LightningBolt);
+    SpriteBase& target = SpawnTarget({6.f, 0.f});
+    const Object& bolt = MeshLightningManager::mSelf->Owner();
+    Button(Weapon::LightningBolt).FireWeapon();
+    ASSERT_TRUE(RunUntil([&] { return bolt.IsActive(); }));
+    Level().HandleGameOver();
+    RunFrames();
+    EXPECT_FALSE(RunUntil([&] { return bolt.IsActive(); }, 0.5f));
+    EXPECT_EQ(target.m_Health, kTough);
+}
+
+TEST_F(SpecialEffects, TheBeamWidensWithItsSkill) {
+    StartWith(Weapon::LaserBeam);
+    SpriteBase& beside = SpawnTarget({9.f, 1.f});
+    SpriteBase& behind = SpawnTarget({-1.5f, 0.f});
+    Button(Weapon::LaserBeam).FireWeapon();
+    RunSeconds(2.f);
+    EXPECT_EQ(beside.m_Health, kTough);
+
+    Units(SkillType::LaserBeam_Weapon) = 5;
+    Button(Weapon::LaserBeam).FireWeapon();
+    RunSeconds(2.f);
+    EXPECT_NEAR((kTough - beside.m_Health) / 50, 14, 1);
+    EXPECT_EQ(behind.m_Health, kTough);
+}
+
+TEST_F(SpecialEffects, SeekersAndHomingFireballsReachATargetOffTheirCourse) {
+    StartWith(Weapon::PlasmaMissiles);
+    SpriteBase& target = SpawnTarget({12.f, -4.f});
+    Button(Weapon::PlasmaMissiles).FireWeapon();
+    RunSeconds(4.f);
+    EXPECT_EQ(kTough - std::exchange(target.m_Health, kTough), 2 * 1000);
+
+    Buy(Weapon::FlameNova);
+    Units(SkillType::FlameNova_Homing) = 10;
+    Button(Weapon::FlameNova).FireWeapon();
+    RunSeconds(5.f);
+    EXPECT_EQ(kTough - target.m_Health, 6 * 200);
+}
+
+TEST_F(SpecialEffects, FlaresDrawTheAimAndStopShots) {
+    StartWith(Weapon::Flares);
+    const Vec3 enemy(FromShip({10.f, 0.f}), 0.f);
+    Button(Weapon::Flares).FireWeapon();
+    RunSeconds(1.5f);
+    const Vec3 aim = PlayerShip::EnemyAimTarget(enemy);
+    EXPECT_GT(aim.x, Player().Position().x + 0.5f);
+
+    SpriteBase& shot = SpawnSprite("EnemyWeapon", Vec2(aim) + Vec2(2.f, 0.f), "m_Damage: 10");
+    shot.SetDirection({-0.1f, 0.f, 0.f});
+    EXPECT_EQ(DamageTakenIn(1.f), 0);
+    EXPECT_TRUE(shot.m_Available);
+    EXPECT_EQ(FlaresEffect::ActiveFlares(), 5);
+}
+
+TEST_F(SpecialEffects, ARespawnDropsOnlyWhatHasNotLeftYet) {
+    StartWith(Weapon::Flares);
+    Buy(Weapon::CorkscrewMissiles);
+    Button(Weapon::Flares).FireWeapon();
+    Button(Weapon::CorkscrewMissiles).FireWeapon();
+    RunFrames(3);
+    SpecialWeaponButton::ResetAll(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(FlaresEffect::ActiveFlares(), 2);
+    EXPECT_EQ(InPlay("PlayerFlare"), 2);
+    EXPECT_EQ(InPlay("PlayerWeapon"), 1);
+}
