@@ -76,12 +76,16 @@ void EndEffect(SpecialWeaponType weapon, PlayerShip& ship, bool respawning) {
         case FlameNova:
             if (!respawning) CallIfPresent(FlameNovaEffect::mSelf, &FlameNovaEffect::ResetAll);
             return;
-        case TimeWarp: return ship.EndTimeWarp();
+        case TimeWarp:
+            if (!respawning) ship.CancelInvoke("EndTimeWarp");
+            return ship.EndTimeWarp();
         case AbsorbtionShield:
             if (HasShield(ship, ShieldType::Absorbtion)) ship.DisableShield();
             return;
         case LaserBeam: return CallIfPresent(ship.m_PlasmaBeam, &MeshLaserBeam::Hide);
-        case LightningBolt: return CallIfPresent(MeshLightningManager::mSelf, &MeshLightningManager::Hide);
+        case LightningBolt:
+            ship.CancelInvoke("CallFireLightningBolt");
+            return CallIfPresent(MeshLightningManager::mSelf, &MeshLightningManager::Hide);
         case PlasmaMissiles:
             if (!respawning) CallIfPresent(PlasmaMissilesEffect::mSelf, &PlasmaMissilesEffect::ResetAll);
             return;

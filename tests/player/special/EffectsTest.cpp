@@ -155,6 +155,21 @@ TEST_F(SpecialEffects, SeekersAndHomingFireballsReachATargetOffTheirCourse) {
     EXPECT_EQ(kTough - target.m_Health, 6 * 200);
 }
 
+TEST_F(SpecialEffects, AForceMissileHurtsWhatIsNearItsImpactButNoBoss) {
+    StartWith(Weapon::ForceMissiles);
+    Units(SkillType::ForceMissiles_Range) = 10;
+    SpriteBase& close = SpawnTarget({6.f, 1.f});
+    SpriteBase& distant = SpawnTarget({6.f, -2.6f});
+    SpriteBase& boss = SpawnSprite("EnemyBoss", FromShip({7.f, -1.f}), "m_MaxHealth: 100");
+    SpawnTarget({6.f, 0.f});
+    Make<Projectile>("SpecialWeapons/Missiles/Force").Fire({FromShip({6.f, 0.f}), 0.f}, {});
+    RunFrames(2);
+    // 50 at the middle, and nothing 2.5 from it.
+    EXPECT_EQ(kTough - close.m_Health, 30);
+    EXPECT_EQ(distant.m_Health, kTough);
+    EXPECT_EQ(boss.m_Health, 100);
+}
+
 TEST_F(SpecialEffects, FlaresDrawTheAimAndStopShots) {
     StartWith(Weapon::Flares);
     const Vec3 enemy(FromShip({10.f, 0.f}), 0.f);

@@ -45,7 +45,7 @@ struct Case {
 
 using enum Skill;
 
-// A stream's gap of 0.1 s is six or seven frames.
+// A stream's gap of 0.1 s is six or seven frames. The best shield absorbs a hair under 86%, which is truncated.
 const Case kCases[] = {
     {W::ForceBlast, Least, 0, {0, 0}, {0.15f, 0.22f}, 5.f, "ForceBlast"},
     {W::ForceBlast, Most, 0, {2700, 3100}, {0.36f, 0.44f}, 2.5f, "ForceBlast"},
@@ -54,7 +54,7 @@ const Case kCases[] = {
     {W::TimeWarp, Least, 0, {0, 0}, {2.95f, 3.05f}, 15.f, "TimeWarp", 0.45f},
     {W::TimeWarp, Most, 0, {0, 0}, {4.95f, 5.05f}, 7.5f, "TimeWarp", 0.15f},
     {W::AbsorbtionShield, Least, 0, {0, 0}, {24.95f, 25.05f}, 75.f, "ShieldUp", 1.f, 86},
-    {W::AbsorbtionShield, Most, 0, {0, 0}, {44.95f, 45.05f}, 56.25f, "ShieldUp", 1.f, 14},
+    {W::AbsorbtionShield, Most, 0, {0, 0}, {44.95f, 45.05f}, 56.25f, "ShieldUp", 1.f, 15},
     {W::LaserBeam, Least, 0, {50, 50}, {1.45f, 1.55f}, 10.f, "LaserLoop"},
     {W::LaserBeam, Most, 0, {3800, 3800}, {3.95f, 4.05f}, 5.f, "LaserLoop"},
     {W::LightningBolt, Least, 2, {500, 500}, {0.12f, 0.2f}, 12.f, "Lightning"},
@@ -65,8 +65,8 @@ const Case kCases[] = {
     {W::Flares, Most, 20, {0, 0}, {11.f, 11.6f}, 2.5f, "Flares"},
     {W::CorkscrewMissiles, Least, 8, {500, 500}, {0.68f, 0.85f}, 10.f, "CorkscrewLaunch"},
     {W::CorkscrewMissiles, Most, 40, {19250, 19250}, {3.88f, 4.6f}, 5.f, "CorkscrewLaunch"},
-    {W::ForceMissiles, Least, 22, {51, 100}, {0.98f, 1.2f}, 7.f, "ForceMissileLaunch"},
-    {W::ForceMissiles, Most, 58, {1051, 2100}, {2.78f, 3.3f}, 3.5f, "ForceMissileLaunch"},
+    {W::ForceMissiles, Least, 22, {50, 50}, {0.98f, 1.2f}, 7.f, "ForceMissileLaunch"},
+    {W::ForceMissiles, Most, 58, {1050, 1050}, {2.78f, 3.3f}, 3.5f, "ForceMissileLaunch"},
     {W::LaserNova, Least, 6, {1000, 1000}, {0.45f, 0.55f}, 15.f, "LaserNova"},
     {W::LaserNova, Most, 12, {20500, 20500}, {1.45f, 1.55f}, 7.5f, "LaserNova"},
 };
@@ -104,7 +104,7 @@ TEST_P(EveryWeapon, FiresOnASecondFingerAndRecharges) {
     const Case& expected = GetParam();
     StartWith(expected.weapon);
     if (expected.skill == Most) BuyEverythingFor(expected.weapon);
-    SpriteBase& target = SpawnTarget({2.2f, 0.5f});
+    SpriteBase& target = SpawnTarget({2.2f, 0.35f});
     SpriteBase& drifter = SpawnSprite("EnemyWeapon", {8.f, 4.f});
     drifter.SetDirection({0.f, 0.02f, 0.f});
     Steer();
@@ -164,8 +164,8 @@ protected:
     }
 
     void ExpectNothingFor(float seconds) {
-        EXPECT_FALSE(RunUntil([] { return IsAnyEffectOn() || InPlay("PlayerWeapon") + InPlay("PlayerFlare") > 0; },
-                              seconds));
+        EXPECT_FALSE(
+            RunUntil([] { return IsAnyEffectOn() || InPlay("PlayerWeapon") + InPlay("PlayerFlare") > 0; }, seconds));
         EXPECT_EQ(TimeWarpRippleEffect::TimeWarpSpeedOffset(), 1.f);
     }
 };
