@@ -1,14 +1,16 @@
 #include <set>
 
 #include "core/shared/Geometry.h"
+#include "effects/lightning/MeshLightningBoltSourceAttachment.h"
 #include "mission/Projectile.h"
 #include "mission/ProjectileManager.h"
 #include "mission/enemies/EnemyManager.h"
 #include "mission/enemies/EnemyShip.h"
-#include "mission/enemies/carriers/EnemyBurstChildManager.h"
+#include "mission/enemies/EnemyShipGroupManager.h"
 #include "mission/enemies/movement/EnemySeek.h"
 #include "mission/paths/WayPointControllerExtension.h"
 #include "mission/scenery/OrbitAroundObject.h"
+#include "player/guns/LaserBeam.h"
 #include "support/MissionTest.h"
 
 using namespace engine;
@@ -18,6 +20,9 @@ namespace {
 class Enemies : public MissionTest {
 protected:
     void SetUp() override {
+        // Bolts are made when the scene starts, before these tests make the enemies that use them.
+        MeshLightningBoltSourceManager::QueueInstanceForBoltType(
+            MeshLightningBoltSourceManager::BoltType::EnemyOrangeBolt);
         StartEmptyMission();
         Player().m_BypassDamage = true;
     }
@@ -202,6 +207,87 @@ TEST_F(Enemies, AMinesCountdownWaitsOutThePauseAndHurtsFriendAndFoe) {
     EXPECT_TRUE(mine.Sprite().m_Available);
     EXPECT_EQ(Player().m_Health, health - 15);
     EXPECT_EQ(bystander.m_Health, 85);
+}
+
+TEST_F(Enemies, LasersWaitASecondOnScreenAndThenTakeTurns) {
+    const std::string beam = "{components: {LineRenderer: {}, LaserBeam: {}}}";
+    EnemyShip& ship = BuildShip(
+        "EnemyLaserWeaponController: {m_LaserAction: AutoAlternate, m_TargetRange: 0, "
+        "m_LaserBurstDelay: 1, m_LaserShotDuration: 0.5}",
+        "A: " + beam + ", B: " + beam);
+    const auto beams = ship.Owner().GetAllInChildren<LaserBeam>();
+    ship.Spawn({5, 3, 0});
+    RunSeconds(0.25f);
+    for (const auto& firing : {std::pair(false, false), {true, false}, {false, true}, {true, false}}) {
+        EXPECT_EQ(std::pair(beams[0]->IsFiring(), beams[1]->IsFiring()), firing);
+        RunSeconds(1.f);
+    }
+}
+
+TEST_F(Enemies, AnAnchorsBoltHurtsOnlyWhileItIsOn) {
+    Player().m_BypassDamage = false;
+    Object& launcher = Build(
+        "components: {ProjectileManager: {m_TotalWeapons: 1, m_ManageSpawnType: Manual, "
+        "m_ProjectilePrefab: !template Mission/AnchoredMine}}");
+    launcher.SetPosition(Player().Position() + kUp * 3.f);
+    RunFrames();
+    launcher.Get<ProjectileManager>()->ManualSpawn({}, Player().Position() - kUp * 3.f);
+    RunSeconds(0.1f);
+    for (const bool on : {true, false, true}) {
+        const int health = Player().m_Health;
+        RunSeconds(0.7f);
+        EXPECT_EQ(Player().m_Health < health, on);
+        RunSeconds(0.3f);
+    }
+}
+
+TEST_F(Enemies, BridgeMinesChainUntilALinkIsMissing) {
+    std::vector<Object*> mines;
+    const auto layMine = [&] {
+        mines.push_back(
+            &Build("{layer: EnemyWeapon, components: {SpriteBase: {}, LightningBridgeMine: {}, "
+                   "MeshLightningBoltSourceAttachment: {m_BoltType: EnemyOrangeBolt}}}"));
+        mines.back()->Get<SpriteBase>()->Spawn();
+        return mines.back()->Get<MeshLightningBoltSourceAttachment>()->m_BoltTarget.Get();
+    };
+    EXPECT_EQ(layMine(), nullptr);
+    for (int link = 0; link < 2; ++link) {
+        const Object* previous = mines.back();
+        EXPECT_EQ(layMine(), previous);
+    }
+    DestroyNow(*mines.back());
+    EXPECT_EQ(layMine(), nullptr);
+}
+
+TEST_F(Enemies, ABurstCarrierBecomesARingOfChildrenNearThePlayer) {
+    EnemyShip& ship = BuildShip("EnemyBurstChildController: {m_DetonateProximity: 3}",
+                                "Bay: {components: {EnemyBurstChildManager: {m_TotalEnemyShips: 4, "
+                                "m_EnemyShipPrefab: !template Enemies/KamikazeSeeker_Unarmed}}}");
+    ship.Spawn(Player().Position() + kRight * 4.f, 0.f, {-0.02f, 0, 0});
+    RunSeconds(0.9f);
+    EXPECT_EQ(InPlay("Enemy"), 1);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(ship.IsAvailable());
+    EXPECT_EQ(InPlay("Enemy"), 4);
+}
+
+TEST_F(Enemies, AFormationComesAgainOnlyWhenAllOfItIsBack) {
+    auto& groups = *Build(
+                        "{position: [6, 1, 0], components: {EnemyShipGroupManager: {m_TotalEnemies: 1, "
+                        "m_EnemyShipGroupPrefab: !template Mission/Pair}}}")
+                        .Get<EnemyShipGroupManager>();
+    for (int round = 0; round < 2; ++round) {
+        groups.ManualSpawn();
+        Object& upper = *FindObject("Upper");
+        EXPECT_LT(Distance(upper.Position(), Vec3(6, 3, 0)), 0.001f);
+        RunSeconds(1.f);
+        EXPECT_NEAR(upper.Position().x, 5.f, 0.05f);
+
+        upper.Get<SpriteBase>()->Kill();
+        groups.ManualSpawn();
+        EXPECT_EQ(InPlay("Enemy"), 1);
+        groups.ResetAll();
+    }
 }
 
 }  // namespace

@@ -68,6 +68,30 @@ TEST_F(Bosses, ClipsCycleFreezeInThePauseAndIgnoreABadIndex) {
     EXPECT_NEAR(hull.LocalPosition().y, 0.f, 0.05f);
 }
 
+TEST_F(MissionTest, ACollectorPullsInWhatIsNearAndHealsWhileItsGravityIsOn) {
+    StartEmptyMission();
+    Object& collector = Build(
+        "{layer: EnemyBoss, position: [5, 0, 0], components: {SpriteBase: {m_MaxHealth: 1000}, "
+        "EnemyBossAsteroidCollectionController: {m_TargetLayers: [Environment], m_AsteroidSpawnFrequency: [1, 1], "
+        "m_AsteroidProjectileManagerPrefab: !template Mission/Rocks}}}");
+    SpriteBase& boss = *collector.Get<SpriteBase>();
+    boss.Spawn();
+    boss.m_Health = 750;
+    const SpriteBase& near = SpawnSprite("Environment", {5, 5});
+    const SpriteBase& far = SpawnSprite("Environment", {-2, -4});
+    RunFrames();
+
+    collector.SendMessage("EnableGravity");
+    RunFrames();
+    EXPECT_EQ(near.Direction(), Vec3(0, -0.08f, 0));
+    EXPECT_EQ(far.Direction(), Vec3());
+    RunSeconds(1.5f);
+    collector.SendMessage("DisableGravity");
+    RunSeconds(1.f);
+    EXPECT_EQ(boss.m_Health, 950);
+    EXPECT_EQ(InPlay("Environment"), 4);
+}
+
 TEST_F(MissionTest, ASequencePlaysMoreOfItsStagesOnHigherDifficulties) {
     StartEmptyMission();
     const std::string stage =

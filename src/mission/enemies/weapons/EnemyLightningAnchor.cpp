@@ -25,30 +25,27 @@ void EnemyLightningAnchor::OnCreate() {
     m_Projectile = Owner().Get<Projectile>();
     m_Attachment = Owner().GetInChildren<MeshLightningBoltSourceAttachment>();
     if (m_LightningBolts.empty()) m_LightningBolts = Owner().GetAllInChildren<LightningBolt>();
-    m_Projectile->Sprite().OnSpriteSpawn.Add(this, &EnemyLightningAnchor::Initialize);
+    m_Projectile->Sprite().OnSpriteSpawn.Add(this, &EnemyLightningAnchor::TieToLauncher);
 }
 
-Object* EnemyLightningAnchor::Launcher() const {
-    return m_Projectile->m_ParentManager ? &m_Projectile->m_ParentManager->Owner() : nullptr;
+void EnemyLightningAnchor::TieToLauncher() {
+    ToggleBolts(true);
+    if (!m_Projectile->m_ParentManager) return;
+    Object& launcher = m_Projectile->m_ParentManager->Owner();
+    for (LightningBolt* bolt : m_LightningBolts) bolt->target = &launcher;
+    if (!m_Attachment) return;
+    m_Attachment->m_BoltTarget = &launcher;
+    m_Attachment->AttachToTarget();
 }
 
 void EnemyLightningAnchor::ToggleBolts(bool enable) {
     m_On = enable;
+    for (LightningBolt* bolt : m_LightningBolts) bolt->Toggle(enable);
+    if (m_Attachment && MeshLightningBoltSourceManager::mSelf)
+        MeshLightningBoltSourceManager::mSelf->ToggleBoltBySource(&m_Attachment->Owner(), enable,
+                                                                  m_Attachment->m_BoltType);
     if (m_DurationOn > 0.f && m_DurationOff > 0.f)
         m_NextSwitch = LevelManager::SceneTime() + (enable ? m_DurationOn : m_DurationOff);
-
-    Object* launcher = Launcher();
-    for (LightningBolt* bolt : m_LightningBolts) {
-        bolt->Toggle(enable);
-        bolt->target = launcher;
-    }
-    if (!m_Attachment) return;
-
-    // An attached bolt hurts whether it shows or not, so off means detached.
-    m_Attachment->DetachTarget();
-    if (!enable || !launcher || !launcher->IsActive()) return;
-    m_Attachment->m_BoltTarget = launcher;
-    m_Attachment->AttachToTarget();
 }
 
 void EnemyLightningAnchor::OnFrame() {

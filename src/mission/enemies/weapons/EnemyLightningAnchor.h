@@ -20,7 +20,7 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    engine::Object* Launcher() const;
+    void TieToLauncher();
 
     std::vector<engine::Handle<LightningBolt>> m_LightningBolts;  ///< If none are listed, all on and under it.
     float m_DurationOn = 1.f;
