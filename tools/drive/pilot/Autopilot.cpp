@@ -177,7 +177,10 @@ float Autopilot::DangerOf(Vec2 ship, Vec2 velocity, float radius) const {
 
 void Autopilot::UseSpecialWeapons() {
     if (LevelManager::CountEnemiesInScreen() == 0) return;
-    for (const SpecialWeaponButton* button : SpecialWeaponButton::mSpecialWeaponButtons) {
+    // In turn, or the quick ones would leave the last nothing to shoot at.
+    for (std::size_t tried = 0; tried < kSpecialWeaponTypes.size(); ++tried) {
+        const SpecialWeaponType weapon = kSpecialWeaponTypes[m_NextWeapon++ % kSpecialWeaponTypes.size()];
+        const SpecialWeaponButton* button = SpecialWeaponButton::mSpecialWeaponButtons[weapon];
         if (!button || !button->Owner().IsActive() || button->m_Charge < button->m_MaxCharge) continue;
         m_Game.Press(OnScreen(Vec2(button->Owner().Position())), kWeaponFinger);
         m_Tapping = true;

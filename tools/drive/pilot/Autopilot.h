@@ -48,6 +48,7 @@ private:
     engine::Vec2 m_Velocity;
     std::optional<engine::Vec2> m_Finger;  ///< Where it came down.
     std::optional<engine::Vec2> m_Grip;    ///< From the ship to the finger, once the game has taken hold of it.
+    std::size_t m_NextWeapon = 0;
     bool m_Tapping = false;
 };
 
