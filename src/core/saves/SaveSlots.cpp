@@ -96,7 +96,12 @@ void SaveSlots::DeleteSaveGame(std::string_view ID) {
 
 void SaveSlots::SelectSaveGame(const XmlNode& saveGameNode) {
     mCurrentSaveGameID = GetAttributeValue(saveGameNode, "ID");
-    mCurrentDifficulty = ParseDifficultyEnum(GetAttributeValue(saveGameNode, "Difficulty"));
+    mCurrentDifficulty = GetSaveGameDifficulty(saveGameNode);
+}
+
+Difficulty SaveSlots::GetSaveGameDifficulty(const XmlNode& saveGameNode) {
+    const Difficulty stored = ParseDifficultyEnum(GetAttributeValue(saveGameNode, "Difficulty"));
+    return stored == Difficulty::Length ? Difficulty::Easy : stored;
 }
 
 std::string SaveSlots::GetSaveGameCaption(const XmlNode& saveGameNode) {

@@ -46,6 +46,8 @@ public:
     static void DeleteSaveGame(std::string_view ID);
     /// Makes it the save game in use.
     static void SelectSaveGame(const engine::XmlNode& saveGameNode);
+    /// Easy when the save game names none that is known.
+    static Difficulty GetSaveGameDifficulty(const engine::XmlNode& saveGameNode);
     /// "Save 3".
     static std::string GetSaveGameCaption(const engine::XmlNode& saveGameNode);
     /// "01:02:03".

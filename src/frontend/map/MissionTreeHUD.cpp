@@ -1,12 +1,131 @@
 #include "frontend/map/MissionTreeHUD.h"
 
+#include <fmt/core.h>
+
+#include "core/records/PlayerInfo.h"
 #include "core/saves/Profiles.h"
+#include "core/saves/SaveSlots.h"
+#include "core/shared/Formats.h"
+#include "core/shared/Service.h"
+#include "core/shared/XmlHelpers.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Description.h"
+#include "frontend/hub/InventoryHUD_BG.h"
+#include "frontend/map/MissionTreeTileHUD_TopScoresTab.h"
+#include "frontend/map/MissionTreeTileSpawner.h"
+#include "frontend/map/ShipControl.h"
+#include "frontend/title/DifficultySelectionBar.h"
 #include "online/leaderboard/LeaderBoardStats.h"
+#include "online/leaderboard/ScreenLeaderboard.h"
+#include "online/members/LeaderBoardSignIn.h"
 #include "online/service/WebInterface.h"
 #include "ui/buttons/Clickable3DObject.h"
 
+using namespace engine;
+using namespace SharedCode;
+using MenuState = SplashGUIMenus::MenuState;
+
+ENGINE_COMPONENT(MissionTreeHUD);
+
+namespace {
+
+void StartMission() {
+    if (ShipControl::mSelf) ShipControl::mSelf->StartSelectedMission();
+}
+
+void OpenShipConfig() {
+    if (InventoryHUD_BG::mSelf) InventoryHUD_BG::mSelf->Show(InventoryHUD_BG::MenuSource::MissionMap);
+}
+
+void GoBack() {
+    SplashGUIMenus::SetState(MenuState::SavedGames);
+    MissionTreeTileSpawner::Hide();
+}
+
+void OpenSignIn() {
+    ScreenLeaderboard* screen = ScreenLeaderboard::mSelf;
+    if (screen && screen->m_SignInDialogPrefab) screen->m_SignInDialogPrefab->Show(&screen->Owner());
+}
+
+void OpenRegistration() {
+    if (const std::string url = ServiceUrl("/Registration.aspx"); !url.empty()) Device::OpenUrl(url);
+}
+
+void SwitchDifficulty() {
+    if (!DifficultySelectionBar::mSelf) return;
+    DifficultySelectionBar::mSelf->Show(SaveSlots::mCurrentDifficulty, false, MenuState::MissionSelect);
+    SplashGUIMenus::SetState(MenuState::DifficultySelection);
+}
+
+void StepMission(bool next) {
+    if (MissionTreeTileSpawner::mSelf) MissionTreeTileSpawner::mSelf->IncrementSelectedMission(next);
+    if (ShipControl::mSelf) ShipControl::mSelf->SetLastDragged();
+}
+
+std::string ScoreOf(const XmlNode& row) {
+    return FormatWhole(GetAttributeValue_Long(row, "score"));
+}
+
+}  // namespace
+
+void MissionTreeHUD::Describe(Description<MissionTreeHUD>& type) {
+    type.Required("m_Button_Start", &MissionTreeHUD::m_Button_Start);
+    type.Required("m_Button_ShipConfig", &MissionTreeHUD::m_Button_ShipConfig);
+    type.Required("m_Button_Back", &MissionTreeHUD::m_Button_Back);
+    type.Required("m_Button_SignIn", &MissionTreeHUD::m_Button_SignIn);
+    type.Required("m_Button_SignOut", &MissionTreeHUD::m_Button_SignOut);
+    type.Required("m_Button_Join", &MissionTreeHUD::m_Button_Join);
+    type.Required("m_Button_Help", &MissionTreeHUD::m_Button_Help);
+    type.Required("m_Button_SwitchDifficulty", &MissionTreeHUD::m_Button_SwitchDifficulty);
+    type.Required("m_Button_NextMission", &MissionTreeHUD::m_Button_NextMission);
+    type.Required("m_Button_PreviousMission", &MissionTreeHUD::m_Button_PreviousMission);
+    type.Required("m_TextMesh_NextMission", &MissionTreeHUD::m_TextMesh_NextMission);
+    type.Required("m_TextMesh_PreviousMission", &MissionTreeHUD::m_TextMesh_PreviousMission);
+    type.Required("m_TextMesh_SignOutButton", &MissionTreeHUD::m_TextMesh_SignOutButton);
+    type.Required("m_TextMesh_TopPlayers_Names", &MissionTreeHUD::m_TextMesh_TopPlayers_Names);
+    type.Required("m_TextMesh_TopPlayers_Scores", &MissionTreeHUD::m_TextMesh_TopPlayers_Scores);
+}
+
+void MissionTreeHUD::OnCreate() {
+    mSelf = this;
+    const auto listen = [this](Clickable3DObject& button, void (*action)()) {
+        button.OnMouseUp.Add(this, [action] {
+            if (SplashGUIMenus::IsMapInUse()) action();
+        });
+    };
+    listen(*m_Button_Start, StartMission);
+    listen(*m_Button_ShipConfig, OpenShipConfig);
+    listen(*m_Button_Back, GoBack);
+    listen(*m_Button_SignIn, OpenSignIn);
+    listen(*m_Button_SignOut, [] { SplashGUIMenus::mSelf->m_ShowSignOut = true; });
+    listen(*m_Button_Join, OpenRegistration);
+    listen(*m_Button_Help, [] { SplashGUIMenus::mSelf->m_ShowHelp = true; });
+    listen(*m_Button_SwitchDifficulty, SwitchDifficulty);
+    listen(*m_Button_NextMission, [] { StepMission(true); });
+    listen(*m_Button_PreviousMission, [] { StepMission(false); });
+}
+
+void MissionTreeHUD::OnEnable() {
+    m_Button_SwitchDifficulty->Owner().SetActive(PlayerInfo::IsSwitchDifficultyButtonEnabled());
+}
+
+void MissionTreeHUD::OnStart() {
+    if (WebInterface* web = WebInterface::mSelf) {
+        web->OnDownloadLeaderBoardTopPlayers.Add(this, &MissionTreeHUD::LoadLeaderBoardResult);
+        web->OnDownloadLeaderBoardPlayerScore.Add(this, &MissionTreeHUD::mSelf_OnDownloadLeaderBoardPlayerScore);
+    }
+    LoadLeaderBoard();
+    UpdateSigningButtons();
+    MissionTreeTileHUD_TopScoresTab::mCurrentScoreFilter = Profiles::GetScoreFilter();
+    MissionTreeTileHUD_TopScoresTab::ApplySelectedTab();
+}
+
+void MissionTreeHUD::UpdateStartButton(std::string_view caption) {
+    if (TextMesh* text = m_Button_Start->m_Text) text->SetText(caption);
+}
+
 void MissionTreeHUD::UpdateSigningButtons() {
-    const bool signedIn = SharedCode::LeaderBoardStats::UserID() > 0;
+    const bool signedIn = LeaderBoardStats::UserID() > 0;
     m_Button_SignIn->Owner().SetActive(!signedIn);
     m_Button_Join->Owner().SetActive(!signedIn);
     m_Button_SignOut->Owner().SetActive(signedIn);
@@ -20,4 +139,23 @@ void MissionTreeHUD::LoadLeaderBoard() {
     if (!WebInterface::mSelf) return;
     WebInterface::mSelf->StartDownloadLeaderBoardTopPlayers(topLimit, Profiles::GetScoreFilter());
     WebInterface::mSelf->StartDownloadLeaderBoardPlayerScore(Profiles::GetUserID());
+}
+
+void MissionTreeHUD::LoadLeaderBoardResult(const std::string& xml) {
+    std::string names, scores;
+    int place = 0;
+    for (const XmlNode& row : XmlNode::Parse(xml).Children()) {
+        if (++place > topLimit) break;
+        names += fmt::format("#{}   {}\n", place, GetAttributeValue(row, "UserName"));
+        scores += ScoreOf(row) + "\n";
+    }
+    m_TextMesh_TopPlayers_Names->SetText(names.empty() ? "No Scores Found..." : names);
+    m_TextMesh_TopPlayers_Scores->SetText(scores);
+}
+
+void MissionTreeHUD::mSelf_OnDownloadLeaderBoardPlayerScore(const std::string& response) {
+    const std::vector<XmlNode> rows = XmlNode::Parse(response).Children();
+    if (rows.empty()) return;
+    m_TextMesh_SignOutButton->SetText(
+        fmt::format("Signed in as: {}\nScore: {}", GetAttributeValue(rows.front(), "UserName"), ScoreOf(rows.front())));
 }
