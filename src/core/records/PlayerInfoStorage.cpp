@@ -232,6 +232,7 @@ void PlayerInfo::ResetToNewDifficulty(Difficulty newDifficulty) {
 void PlayerInfo::ClearData() {
     Prefs().DeleteKey(ProfileDocument::kKey);
     AddIns::ResetAllValues();
+    if (SplashGUIMenus::mSelf) SplashGUIMenus::mSelf->LoadProfile();
 }
 
 bool PlayerInfo::Overwrite(std::string_view xml) {

@@ -148,7 +148,7 @@ bool ShipControl::Fly(Vec3 target) {
 void ShipControl::UpdateEngineSound(bool moving) {
     if (moving == m_AudioSource->IsPlaying()) return;
     if (!moving) return m_AudioSource->Stop();
-    if (!GameOptions::mSoundOn) return;
+    if (!GameOptions::SoundOn()) return;
     m_AudioSource->SetVolume(m_InitialVolume * GameOptions::SoundVolume());
     m_AudioSource->Play();
 }

@@ -101,6 +101,12 @@ void SplashGUIMenus::OnStart() {
 }
 
 void SplashGUIMenus::OnFrame() {
+    // The service can clear the saves while the map is open, and what was played from there would be lost.
+    if (m_MenuState == MenuState::MissionSelect && std::exchange(m_ProfileReloaded, false) &&
+        !StoredSave(SaveSlots::mCurrentSaveGameID)) {
+        m_ShowHelp = m_ShowSignOut = false;
+        ReturnToList();
+    }
     ToggleMissionSelectObjects(m_MenuState == MenuState::MissionSelect);
 }
 
@@ -140,6 +146,7 @@ void SplashGUIMenus::mSelf_OnDifficultySelected(Difficulty selectedDifficulty, b
 
 void SplashGUIMenus::LoadProfile() {
     m_ProfileNode = Profiles::GetProfile();
+    m_ProfileReloaded = true;
     m_detailsLeft.clear();
     m_detailsRight.clear();
 }

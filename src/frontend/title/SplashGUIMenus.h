@@ -116,6 +116,7 @@ private:
     engine::Vec2 m_HelpButtonScale{0.25f, 0.1f};
 
     engine::XmlNode m_ProfileNode;
+    bool m_ProfileReloaded = false;
     int m_SelectedSaveIndex = -1;
     std::string m_detailsLeft;
     std::string m_detailsRight;
