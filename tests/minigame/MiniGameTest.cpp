@@ -1,0 +1,81 @@
+#include <fmt/core.h>
+
+#include "core/saves/Profiles.h"
+#include "minigame/IsoMiniGame_AsteroidSpawner.h"
+#include "minigame/IsoMiniGame_FadingMessage.h"
+#include "minigame/IsoMiniGame_HUD.h"
+#include "minigame/IsometricShipController.h"
+#include "support/CoreTest.h"
+
+using namespace engine;
+
+namespace {
+
+class MiniGameTest : public CoreTest {
+protected:
+    /// Without waves: a test throws its own asteroids.
+    void Open() {
+        OpenScene("IsoMiniGame");
+        FindFirst<IsoMiniGame_AsteroidSpawner>()->SetEnabled(false);
+        for (IsoMiniGame_Projectile* body : FindAll<IsoMiniGame_Projectile>()) body->Owner().SetActive(false);
+        RunUntil([] { return !ScreenFade::IsFading(); });
+    }
+    void Throw(Vec3 from) {
+        FindObject("Asteroids")->Get<IsoMiniGame_ProjectileManager>()->Fire(from, -Normalized(from), 180.f, 1.f);
+    }
+    IsometricShipController& Ship() { return *IsometricShipController::mSelf; }
+};
+
+TEST_F(MiniGameTest, AVolleyCountsAnAsteroidOnceAndOnlyAnAsteroidEndsTheRunOnce) {
+    Profiles::SignInUserID(7, "Ann");
+    Open();
+    Throw({0.f, 100.f, 0.f});
+    Ship().FireWeapons();
+    RunSeconds(1.f);
+    EXPECT_EQ(IsoMiniGame_HUD::mSelf->m_CurrentStreak, 1);
+    EXPECT_TRUE(Ship().IsAlive());
+
+    for (Vec3 from : {Vec3(-100.f, 0.f, 0.f), Vec3(100.f, 0.f, 0.f), Vec3(0.f, 200.f, 0.f)}) Throw(from);
+    RunSeconds(2.f);
+    EXPECT_FALSE(Ship().IsAlive());
+    const auto uploads = Sent("UMS");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].at("msdata"), "10000=1");
+    EXPECT_EQ(Sent("GetLBMS").size(), 2u);
+
+    TapText("Replay");
+    EXPECT_TRUE(RunUntil([&] { return Ship().IsAlive(); }));
+}
+
+TEST_F(MiniGameTest, RightTurnsTheShipToTheRightOfTheScreenAndWinsOverLeft) {
+    Open();
+    SetKey(Key::Right, true);
+    Press(FindText("Left")->rect.Center());
+    RunSeconds(2.f);
+    // Full tilt takes 45 / 65 s, and turns at 22.5 degrees a second.
+    EXPECT_NEAR(Angle(Ship().Owner().Forward(), kUp), 22.5f * (2.f - 45.f / 65.f / 2.f), 0.5f);
+    EXPECT_GT(Ship().Owner().Forward().x, 0.f);
+    EXPECT_NEAR(Ship().Owner().Forward().z, 0.f, 1e-3f);
+}
+
+TEST_F(MiniGameTest, TheBoardShowsTenRowsOrSaysThatThereAreNone) {
+    std::string rows;
+    for (int i = 1; i <= 12; ++i) rows += fmt::format(R"(<p UserName="Pilot{}" Score="{}"/>)", i, 13000 - i);
+    Answer("GetLBMS", "<r><topPlayers>" + rows + "</topPlayers></r>");
+    Open();
+    FinishRequests();
+    EXPECT_TRUE(Shows("#10 Pilot10") && Shows("12,999"));
+    EXPECT_FALSE(Shows("Pilot11"));
+    for (const char* reply : {"", "<r/>", "<html>"}) {
+        IsoMiniGame_HUD::mSelf->LoadLeaderBoardResult(reply);
+        RunFrames();
+        EXPECT_TRUE(Shows("No Scores Found...")) << reply;
+    }
+}
+
+TEST(MiniGameCaption, BreaksBeforeTheWordThatFillsTheLine) {
+    EXPECT_EQ(IsoMiniGame_FadingMessage::FormatCaption("Shoot the asteroids before they reach your ship"),
+              "Shoot the asteroids before \nthey reach your ship ");
+}
+
+}  // namespace
