@@ -63,13 +63,15 @@ void Autopilot::Lift() {
     m_Finger = m_Grip = std::nullopt;
 }
 
+bool Autopilot::CanFly() {
+    return PlayerShip::mSelf && LevelManager::IsPlaying() && !PauseButton::mGamePaused && Camera::Main();
+}
+
 void Autopilot::BeforeFrame() {
     ++m_Frame;
     if (std::exchange(m_Tapping, false)) m_Game.Release(kWeaponFinger);
     const PlayerShip* ship = PlayerShip::mSelf;
-    if (!ship || !ship->IsAliveOrSpawning() || PauseButton::mGamePaused || !LevelManager::IsPlaying() ||
-        !Camera::Main())
-        return Lift();
+    if (!CanFly() || !ship->IsAliveOrSpawning()) return Lift();
     if (m_Kind == Kind::Invulnerable) ship->m_SpriteBase->m_Health = kHealthThatNothingTakes;
     Steer(*ship);
     if (m_Kind != Kind::Idle && m_Grip && m_Frame % kFramesPerTap == 0) UseSpecialWeapons();

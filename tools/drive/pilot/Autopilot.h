@@ -20,6 +20,8 @@ public:
     Autopilot(Session& game, Kind kind) : m_Game(game), m_Kind(kind) {}
     ~Autopilot();
 
+    /// A mission is under way, and not paused.
+    static bool CanFly();
     /// Works the fingers for the next frame, which the caller runs and follows with AfterFrame.
     void BeforeFrame();
     void AfterFrame();

@@ -54,8 +54,9 @@ void DismissTip(Session& game) {
 
 float TimeFrame(Session& game, const FlightOptions& options) {
     const auto start = std::chrono::steady_clock::now();
+    if (options.beforeFrame) options.beforeFrame();
     game.RunFrames();
-    if (options.everyFrame) options.everyFrame();
+    if (options.afterFrame) options.afterFrame();
     return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -7,7 +7,8 @@ namespace drive {
 struct FlightOptions {
     Autopilot::Kind pilot = Autopilot::Kind::Auto;
     std::function<bool()> until;       ///< Ends the flight early; asked after each frame.
-    std::function<void()> everyFrame;  ///< Runs inside the measured time of a frame.
+    /// Both run inside the measured time of a frame.
+    std::function<void()> beforeFrame, afterFrame;
 };
 
 /// How a mission went.

@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "drive/subcommands/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>

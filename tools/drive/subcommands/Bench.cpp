@@ -1,0 +1,132 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "drive/pilot/Flight.h"
+#include "drive/pilot/SaveSetup.h"
+#include "drive/subcommands/AllocationCounter.h"
+#include "drive/subcommands/Subcommand.h"
+#include "engine/Engine.h"
+#include "engine/math/Random.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr PixelSize kSize{1280, 720};
+constexpr SaveSetup kStrongest{.difficulty = Difficulty::Insane, .ship = ShipType::Devastator, .completed = 80, .fullSkills = true};
+
+float Milliseconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    double pages = 0.0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Draw(Session& game) {
+    Graphics& graphics = game.GetEngine().GetGraphics();
+    if (!graphics.HasContext()) game.GetEngine().TakePicture();
+    graphics.Redraw(kSize);
+    graphics.Finish();
+}
+
+/// Three blended full-screen pictures and 500 small sprites: what this machine needs for any such game.
+float MeasureFloor(Session& game) {
+    game.Build("{position: [0, 0, -10], components: {Camera: {size: 6}}}");
+    for (const char* picture : {"Particles/Smoke", "Particles/Noise", "Particles/Glow"})
+        game.Build(fmt::format("scale: [22, 12, 1]\ncomponents: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: Textures/{}}}}}}}", picture));
+    const Object& sprite = game.Build("{scale: 0.5, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Textures/Shots/RedBall}}}}");
+    RandomStream random;
+    for (int i = 1; i < 500; ++i) Instantiate(sprite, {random.Range(-10.f, 10.f), random.Range(-6.f, 6.f), -1.f}, Quat());
+    Draw(game);
+    constexpr int kFrames = 200;
+    return Milliseconds([&] { for (int i = 0; i < kFrames; ++i) Draw(game); }) / kFrames;
+}
+
+bool BenchLogic(int mission) {
+    Session game;
+    CreateSave(kStrongest);
+    OpenMission(game, mission);
+    std::size_t before = 0, allocatingFrames = 0;
+    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable};
+    options.beforeFrame = [&] { before = AllocationCount(); };
+    options.afterFrame = [&] { allocatingFrames += AllocationCount() != before; };
+    const FlightReport report = Fly(game, options);
+    fmt::print("mission {}: logic {:.3f} ms on average, {:.3f} ms at 99%; {} of {} frames allocate\n", mission,
+               report.MeanMilliseconds(), report.MillisecondsAt(0.99f), allocatingFrames, report.frameMilliseconds.size());
+    return report.errors == 0;
+}
+
+bool BenchDrawing(int mission, float seconds) {
+    Session game;
+    const float floor = MeasureFloor(game);
+    CreateSave(kStrongest);
+    OpenMission(game, mission);
+    // The opening is quiet, and is flown unseen.
+    Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [] { return Time::Now() > 12.f; }});
+    Draw(game);
+    int drawCalls = 0;
+    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable, .until = [end = Time::Now() + seconds] { return Time::Now() > end; }};
+    options.afterFrame = [&] {
+        Draw(game);
+        drawCalls = std::max(drawCalls, game.GetEngine().GetGraphics().Statistics().drawCalls);
+    };
+    const FlightReport report = Fly(game, options);
+    fmt::print("mission {}: whole frames {:.1f} ms on average ({:.2f} times the floor of {:.1f} ms), {:.1f} ms at 99%; at most {} draw calls; {:.0f} MB resident\n",
+               mission, report.MeanMilliseconds(), report.MeanMilliseconds() / floor, floor, report.MillisecondsAt(0.99f), drawCalls, ResidentMegabytes());
+    return report.errors == 0;
+}
+
+bool BenchLoading(const std::vector<int>& missions) {
+    std::optional<Session> game;
+    const auto measure = [&](const std::string& what, const std::function<void()>& load) {
+        const float logic = Milliseconds(load);
+        fmt::print("{}: {:.0f} ms, and {:.0f} ms more to draw it\n", what, logic, Milliseconds([&] { Draw(*game); }));
+    };
+    measure("first frame", [&] { game.emplace().OpenScene("Logo"); });
+    CreateSave(kStrongest);
+    for (const char* scene : {"SpaceSplash", "DeviceData", "IsoMiniGame"}) measure(scene, [&] { game->OpenScene(scene); });
+    for (const int mission : missions) measure(fmt::format("mission {}", mission), [&] { OpenMission(*game, mission); });
+    return game->LoggedErrors() == 0;
+}
+
+/// Goes round five missions, so that whatever they load once is there after the first round.
+bool BenchGrowth() {
+    Session game;
+    CreateSave(kStrongest);
+    for (int flown = 1; flown <= 55; ++flown) {
+        OpenMission(game, 76 + flown % 5);
+        Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [&] {
+                       if (Time::FrameCount() % 600 == 0) Draw(game);
+                       return false;
+                   }});
+        if (flown % 25 == 5) fmt::print("after {} missions in a row: {:.0f} MB resident\n", flown, ResidentMegabytes());
+    }
+    return game.LoggedErrors() == 0;
+}
+
+const Subcommand kBench("bench", "Measure speed and memory on Insane with full skills", [](CLI::App& command) -> Job {
+    static std::vector<int> missions{79, 80};
+    static float seconds = 60.f;
+    command.add_option("missions", missions, "The heaviest wave mission and boss when not given")->check(CLI::Range(1, 80));
+    command.add_option("--seconds", seconds, "Of each mission that are drawn")->capture_default_str();
+    return [] {
+        std::vector<Job> jobs;
+        for (const int mission : missions) jobs.push_back([mission] { return BenchLogic(mission); });
+        for (const int mission : missions) jobs.push_back([mission] { return BenchDrawing(mission, seconds); });
+        jobs.push_back([] { return BenchLoading(missions); });
+        jobs.push_back(BenchGrowth);
+        return RunInChildren(jobs, 1) == 0;
+    };
+});
+
+}  // namespace
+}  // namespace drive
