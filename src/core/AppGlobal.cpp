@@ -9,6 +9,7 @@
 #include "core/shared/Formats.h"
 #include "core/shared/Text.h"
 #include "engine/gui/Gui.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
@@ -58,6 +59,13 @@ void AppGlobal::LoadMusicController() {
     const Object* controller = LoadTemplate(kMusicControllerPath);
     if (!controller) return Log::Error("the template {} is missing", kMusicControllerPath);
     Instantiate(*controller);
+}
+
+std::string AppGlobal::CopyrightLine() {
+    const int first = Settings::Get("copyrightYear").AsInt();
+    const int present = Clock::LocalTime().tm_year + 1900;
+    return fmt::format("© {}{} {}", first, present > first ? fmt::format("-{}", present) : "",
+                       Settings::Get("copyrightHolder").AsString());
 }
 
 std::string AppGlobal::VersionMessage() {

@@ -24,6 +24,7 @@ public:
 
     static void Describe(engine::Description<AppGlobal>& type);
 
+    static std::string CopyrightLine();
     static std::string VersionMessage();
     static bool IsVersionOutDated();
 

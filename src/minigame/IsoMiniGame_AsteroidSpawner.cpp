@@ -38,7 +38,8 @@ void IsoMiniGame_AsteroidSpawner::SpawnAsteroid() {
     if (!IsometricShipController::mSelf) return;
     const Object& ship = IsometricShipController::mSelf->Owner();
     // For a ship that turns in the XY plane, this arc stays where it is until the ship has turned right round.
-    const float radians = static_cast<float>(Random().Range(0, 60)) * kDegToRad + std::atan2(ship.Forward().y, ship.Forward().z);
+    const float radians =
+        static_cast<float>(Random().Range(0, 60)) * kDegToRad + std::atan2(ship.Forward().y, ship.Forward().z);
     const Vec3 outward = SharedCode::CalculateVelocity3DFromAngle(radians);
     const float scale = Random().Range(0.25f, 1.5f);
     const auto distance = static_cast<float>(Random().Range(400, 500));

@@ -27,8 +27,10 @@ void IsoMiniGame_CollidableObject::OnTriggerEnter(Collider& other) {
         Owner().Get<Collider>()->SetEnabled(false);
     } else {
         Owner().SetActive(false);
-        const bool shotDown = m_ObjectType == ObjectType::Asteroid && met && met->m_ObjectType == ObjectType::PlayerWeapon;
-        if (shotDown && !std::exchange(m_HasBeenHit, true) && flying && IsoMiniGame_HUD::mSelf) IsoMiniGame_HUD::mSelf->IncrementStreak();
+        const bool shotDown =
+            m_ObjectType == ObjectType::Asteroid && met && met->m_ObjectType == ObjectType::PlayerWeapon;
+        if (shotDown && !std::exchange(m_HasBeenHit, true) && flying && IsoMiniGame_HUD::mSelf)
+            IsoMiniGame_HUD::mSelf->IncrementStreak();
     }
     PlayAudio_Detonate();
     IsoMiniGame_ParticleSystemManager::SpawnEmitter(m_DetonateEmitter, Owner().Position(), 1.f);

@@ -18,11 +18,13 @@ void IsoMiniGame_FadingMessageManager::Describe(Description<IsoMiniGame_FadingMe
 }
 
 void IsoMiniGame_FadingMessageManager::OnCreate() {
-    for (int i = 0; i < m_MaxMessages; ++i) m_IsoMiniGame_FadingMessages.emplace_back(&Instantiate(*m_MessagePrefab))->Owner().SetActive(false);
+    for (int i = 0; i < m_MaxMessages; ++i)
+        m_IsoMiniGame_FadingMessages.emplace_back(&Instantiate(*m_MessagePrefab))->Owner().SetActive(false);
 }
 
 void IsoMiniGame_FadingMessageManager::ScheduleNext() {
-    if (m_CaptionIndex < m_MessageTimePairs.size()) m_NextSpawn = Time::Now() + m_MessageTimePairs[m_CaptionIndex].m_Delay;
+    if (m_CaptionIndex < m_MessageTimePairs.size())
+        m_NextSpawn = Time::Now() + m_MessageTimePairs[m_CaptionIndex].m_Delay;
 }
 
 void IsoMiniGame_FadingMessageManager::OnFrame() {

@@ -69,7 +69,8 @@ void IsoMiniGame_HUD::ResetStreak() {
 }
 
 void IsoMiniGame_HUD::EndRun() {
-    if (WebInterface::mSelf) WebInterface::mSelf->StartUploadLeaderboardMissionScore(mIsoMiniGameMissionNumber, m_CurrentStreak);
+    if (WebInterface::mSelf)
+        WebInterface::mSelf->StartUploadLeaderboardMissionScore(mIsoMiniGameMissionNumber, m_CurrentStreak);
     ResetStreak();
     m_Button_Replay->SetEnabled(true);
     for (Clickable3DObject* control : {m_Button_Left, m_Button_Right, m_Button_Fire}) control->SetEnabled(false);
@@ -78,7 +79,9 @@ void IsoMiniGame_HUD::EndRun() {
 void IsoMiniGame_HUD::LoadLeaderBoard() {
     m_TextMesh_TopPlayers_Names->SetText("Loading...");
     m_TextMesh_TopPlayers_Scores->SetText("");
-    if (WebInterface::mSelf) WebInterface::mSelf->StartDownloadLeaderBoardMissionScores(LeaderBoardStats::UserID(), mIsoMiniGameMissionNumber);
+    if (WebInterface::mSelf)
+        WebInterface::mSelf->StartDownloadLeaderBoardMissionScores(LeaderBoardStats::UserID(),
+                                                                   mIsoMiniGameMissionNumber);
 }
 
 void IsoMiniGame_HUD::LoadLeaderBoardResult(const std::string& xml) {
@@ -100,7 +103,9 @@ void IsoMiniGame_HUD::m_Button_Replay_OnMouseUp() {
 
 // This unlocks the next difficulty, whatever the player then chooses.
 void IsoMiniGame_HUD::m_Button_Back_OnMouseUp() {
-    const auto next = static_cast<Difficulty>(std::min(Index(SaveSlots::mCurrentDifficulty) + 1, Index(Difficulty::Insane)));
+    const auto next =
+        static_cast<Difficulty>(std::min(Index(SaveSlots::mCurrentDifficulty) + 1, Index(Difficulty::Insane)));
     DifficultySelectionBar::SetMaxDifficulty(next);
-    if (DifficultySelectionBar::mSelf) DifficultySelectionBar::mSelf->Show(next, false, SplashGUIMenus::MenuState::MissionSelect);
+    if (DifficultySelectionBar::mSelf)
+        DifficultySelectionBar::mSelf->Show(next, false, SplashGUIMenus::MenuState::MissionSelect);
 }

@@ -64,7 +64,8 @@ void IsometricShipController::OnFrame() {
     }
     const float turn = m_TiltValue * Time::Delta();
     if (m_SpaceScene_Camera)
-        m_SpaceScene_Camera->Owner().RotateLocal(AngleAxis(turn * 0.1f, kForward) * AngleAxis(turn * 0.5f, -kUp) * AngleAxis(-Time::Delta(), kRight));
+        m_SpaceScene_Camera->Owner().RotateLocal(AngleAxis(turn * 0.1f, kForward) * AngleAxis(turn * 0.5f, -kUp) *
+                                                 AngleAxis(-Time::Delta(), kRight));
     Owner().RotateLocal(AngleAxis(turn * -0.5f, -kUp));
 }
 

@@ -18,7 +18,7 @@ protected:
         OpenScene("IsoMiniGame");
         FindFirst<IsoMiniGame_AsteroidSpawner>()->SetEnabled(false);
         for (IsoMiniGame_Projectile* body : FindAll<IsoMiniGame_Projectile>()) body->Owner().SetActive(false);
-        RunUntil([] { return !ScreenFade::IsFading(); });
+        RunSeconds(1.f);
     }
     void Throw(Vec3 from) {
         FindObject("Asteroids")->Get<IsoMiniGame_ProjectileManager>()->Fire(from, -Normalized(from), 180.f, 1.f);

@@ -51,11 +51,13 @@ void AnimatedTextManager::OnFrame() {
 
 void AnimatedTextManager::LaunchNext() {
     if (m_CaptionIndex < m_Captions.size()) {
-        const auto free = std::ranges::find_if(m_AnimatedTexts, [](const auto& text) { return !text->Owner().IsActive(); });
+        const auto free =
+            std::ranges::find_if(m_AnimatedTexts, [](const auto& text) { return !text->Owner().IsActive(); });
         if (free == m_AnimatedTexts.end()) return;
         (*free)->Launch(m_Captions[m_CaptionIndex++]);
         m_NextLaunch = Time::Now() + 5.f;
-    } else if (AdvanceDifficultyMessage* message = AdvanceDifficultyMessage::mSelf; message && !message->Owner().IsActive()) {
+    } else if (AdvanceDifficultyMessage* message = AdvanceDifficultyMessage::mSelf;
+               message && !message->Owner().IsActive()) {
         m_started = false;
         message->Show();
     }

@@ -4,7 +4,8 @@
 
 #include "frontend/credits/AnimatedText.h"
 
-/// The end credits: a caption every five seconds once the scene has faded in, and then the offer of the next difficulty.
+/// The end credits: a caption every five seconds once the scene has faded in, and then the offer of the next
+/// difficulty.
 class AnimatedTextManager : public engine::Component {
 public:
     static void Describe(engine::Description<AnimatedTextManager>& type);

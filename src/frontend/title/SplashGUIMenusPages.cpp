@@ -8,7 +8,6 @@
 #include "core/shared/Service.h"
 #include "core/shared/XmlHelpers.h"
 #include "engine/gui/Gui.h"
-#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "frontend/title/SplashGUIMenus.h"
@@ -32,13 +31,6 @@ Rect Area(Vec2 corner, Vec2 size) {
 GuiStyle Aligned(GuiStyle style, TextAnchor alignment) {
     style.alignment = alignment;
     return style;
-}
-
-std::string CopyrightNotice() {
-    const int first = Settings::Get("copyrightYear").AsInt();
-    const int present = Clock::LocalTime().tm_year + 1900;
-    return fmt::format("© {}{} {}", first, present > first ? fmt::format("-{}", present) : "",
-                       Settings::Get("copyrightHolder").AsString());
 }
 
 std::string RowCaption(const XmlNode& save) {
@@ -104,7 +96,7 @@ void SplashGUIMenus::DrawSplash() {
     Gui::DrawTexture(tapMessage, m_SplashTapMessage, Gui::ScaleMode::Fit);
     Gui::SetColor(kWhite);
 
-    Gui::Box({tapMessage.x, kLayout.y - 40.f, tapMessage.width, 20.f}, CopyrightNotice(), m_CopyrightStyle);
+    Gui::Box({tapMessage.x, kLayout.y - 40.f, tapMessage.width, 20.f}, AppGlobal::CopyrightLine(), m_CopyrightStyle);
     if (Gui::Button(Area({}, {1.f, 1.f}), "", m_ClickArea)) {
         PlayAudio_TransitionClip_Forward();
         ReturnToList();

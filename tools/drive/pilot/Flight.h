@@ -6,7 +6,7 @@ namespace drive {
 
 struct FlightOptions {
     Autopilot::Kind pilot = Autopilot::Kind::Auto;
-    std::function<bool()> until;       ///< Ends the flight early; asked after each frame.
+    std::function<bool()> until;  ///< Ends the flight early; asked after each frame.
     /// Both run inside the measured time of a frame.
     std::function<void()> beforeFrame, afterFrame;
 };

@@ -17,7 +17,8 @@ namespace drive {
 namespace {
 
 constexpr PixelSize kSize{1280, 720};
-constexpr SaveSetup kStrongest{.difficulty = Difficulty::Insane, .ship = ShipType::Devastator, .completed = 80, .fullSkills = true};
+constexpr SaveSetup kStrongest{
+    .difficulty = Difficulty::Insane, .ship = ShipType::Devastator, .completed = 80, .fullSkills = true};
 
 float Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -42,13 +43,22 @@ void Draw(Session& game) {
 float MeasureFloor(Session& game) {
     game.Build("{position: [0, 0, -10], components: {Camera: {size: 6}}}");
     for (const char* picture : {"Particles/Smoke", "Particles/Noise", "Particles/Glow"})
-        game.Build(fmt::format("scale: [22, 12, 1]\ncomponents: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: Textures/{}}}}}}}", picture));
-    const Object& sprite = game.Build("{scale: 0.5, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Textures/Shots/RedBall}}}}");
+        game.Build(
+            fmt::format("scale: [22, 12, 1]\ncomponents: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, "
+                        "_MainTex: Textures/{}}}}}}}",
+                        picture));
+    const Object& sprite = game.Build(
+        "{scale: 0.5, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
+        "Textures/Shots/RedBall}}}}");
     RandomStream random;
-    for (int i = 1; i < 500; ++i) Instantiate(sprite, {random.Range(-10.f, 10.f), random.Range(-6.f, 6.f), -1.f}, Quat());
+    for (int i = 1; i < 500; ++i)
+        Instantiate(sprite, {random.Range(-10.f, 10.f), random.Range(-6.f, 6.f), -1.f}, Quat());
     Draw(game);
     constexpr int kFrames = 200;
-    return Milliseconds([&] { for (int i = 0; i < kFrames; ++i) Draw(game); }) / kFrames;
+    return Milliseconds([&] {
+               for (int i = 0; i < kFrames; ++i) Draw(game);
+           }) /
+           kFrames;
 }
 
 bool BenchLogic(int mission) {
@@ -61,7 +71,8 @@ bool BenchLogic(int mission) {
     options.afterFrame = [&] { allocatingFrames += AllocationCount() != before; };
     const FlightReport report = Fly(game, options);
     fmt::print("mission {}: logic {:.3f} ms on average, {:.3f} ms at 99%; {} of {} frames allocate\n", mission,
-               report.MeanMilliseconds(), report.MillisecondsAt(0.99f), allocatingFrames, report.frameMilliseconds.size());
+               report.MeanMilliseconds(), report.MillisecondsAt(0.99f), allocatingFrames,
+               report.frameMilliseconds.size());
     return report.errors == 0;
 }
 
@@ -74,14 +85,18 @@ bool BenchDrawing(int mission, float seconds) {
     Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [] { return Time::Now() > 12.f; }});
     Draw(game);
     int drawCalls = 0;
-    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable, .until = [end = Time::Now() + seconds] { return Time::Now() > end; }};
+    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable,
+                          .until = [end = Time::Now() + seconds] { return Time::Now() > end; }};
     options.afterFrame = [&] {
         Draw(game);
         drawCalls = std::max(drawCalls, game.GetEngine().GetGraphics().Statistics().drawCalls);
     };
     const FlightReport report = Fly(game, options);
-    fmt::print("mission {}: whole frames {:.1f} ms on average ({:.2f} times the floor of {:.1f} ms), {:.1f} ms at 99%; at most {} draw calls; {:.0f} MB resident\n",
-               mission, report.MeanMilliseconds(), report.MeanMilliseconds() / floor, floor, report.MillisecondsAt(0.99f), drawCalls, ResidentMegabytes());
+    fmt::print(
+        "mission {}: whole frames {:.1f} ms on average ({:.2f} times the floor of {:.1f} ms), {:.1f} ms at 99%; at "
+        "most {} draw calls; {:.0f} MB resident\n",
+        mission, report.MeanMilliseconds(), report.MeanMilliseconds() / floor, floor, report.MillisecondsAt(0.99f),
+        drawCalls, ResidentMegabytes());
     return report.errors == 0;
 }
 
@@ -93,8 +108,10 @@ bool BenchLoading(const std::vector<int>& missions) {
     };
     measure("first frame", [&] { game.emplace().OpenScene("Logo"); });
     CreateSave(kStrongest);
-    for (const char* scene : {"SpaceSplash", "DeviceData", "IsoMiniGame"}) measure(scene, [&] { game->OpenScene(scene); });
-    for (const int mission : missions) measure(fmt::format("mission {}", mission), [&] { OpenMission(*game, mission); });
+    for (const char* scene : {"SpaceSplash", "DeviceData", "IsoMiniGame"})
+        measure(scene, [&] { game->OpenScene(scene); });
+    for (const int mission : missions)
+        measure(fmt::format("mission {}", mission), [&] { OpenMission(*game, mission); });
     return game->LoggedErrors() == 0;
 }
 
@@ -116,7 +133,8 @@ bool BenchGrowth() {
 const Subcommand kBench("bench", "Measure speed and memory on Insane with full skills", [](CLI::App& command) -> Job {
     static std::vector<int> missions{79, 80};
     static float seconds = 60.f;
-    command.add_option("missions", missions, "The heaviest wave mission and boss when not given")->check(CLI::Range(1, 80));
+    command.add_option("missions", missions, "The heaviest wave mission and boss when not given")
+        ->check(CLI::Range(1, 80));
     command.add_option("--seconds", seconds, "Of each mission that are drawn")->capture_default_str();
     return [] {
         std::vector<Job> jobs;
