@@ -44,7 +44,7 @@ vec3 CloudLight(vec3 amounts, vec3 startColor, vec3 endColor, float hueShift, fl
     float inside = max(1.0 - acrossBand * acrossBand, 0.0);
     vec3 hue = mix(startColor, endColor, clamp(amounts.b + hueShift, 0.0, 1.0));
     vec3 white = vec3(0.3 * (hue.r + hue.g + hue.b));
-    return (hue * amounts.r + (hue * 0.7 + white) * amounts.g) * mix(outsideBand, 1.0, inside * inside);
+    return (hue * amounts.r + (hue * 0.6 + white) * amounts.g * (1.0 - 0.4 * amounts.g)) * mix(outsideBand, 1.0, inside * inside);
 }
 
 #endif

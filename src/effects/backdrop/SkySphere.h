@@ -12,6 +12,8 @@ public:
     /// The colours of the thin and of the dense gas.
     void SetColors(engine::Color start, engine::Color end);
     void SetTexture(engine::Ref<engine::Texture> texture);
+    /// Chooses the part of the sky that is ahead, in screen heights.
+    void SetOffset(engine::Vec2 offset) { m_Offset = offset; }
 
 private:
     void OnCreate() override;

@@ -14,6 +14,8 @@ using namespace engine;
 ENGINE_COMPONENT(StarfieldController);
 
 constexpr int kMissionsPerSection = 10;
+/// The missions of a section share a sky, and each looks at another part of it.
+constexpr Vec2 kOffsetPerMission{1.13f, 0.76f};
 constexpr float kScrollEasePerFrame = 0.02f;
 
 void ColorRange::Describe(Description<ColorRange>& type) {
@@ -56,6 +58,7 @@ void StarfieldController::OnStart() {
     SkySphere& sphere = *Owner().Get<SkySphere>();
     sphere.SetColors(look.From, look.To);
     sphere.SetTexture(look.backgroundTexture);
+    sphere.SetOffset(kOffsetPerMission * static_cast<float>(MissionSpawnManager::mCurrentMission - 1));
 }
 
 void StarfieldController::OnLateFrame() {
