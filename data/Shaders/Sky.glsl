@@ -1,5 +1,5 @@
 // Shared by the backdrop's shaders. They draw Meshes/Sky on the screen itself, whatever its shape, and measure in
-// screen heights from its middle. The offset of the main texture is how far the layer has scrolled.
+// screen heights from its middle.
 
 #ifdef VERTEX
 
@@ -22,8 +22,9 @@ vec2 CoverScreen() {
     return place;
 }
 
+// The main texture's offset is a clock. It runs from 0 to 1 in 10,000 seconds, since offsets wrap at 1.
 vec2 Scrolled(float speed) {
-    return _MainTex_ST.zw * vec2(speed, 1.0);
+    return vec2(_MainTex_ST.z * 10000.0 * speed, 0.0);
 }
 
 // The layout is: shift in tiles, the tile's size, its angle in degrees.

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 #include "mission/MissionSpawnManager.h"
@@ -15,17 +14,19 @@ void DrawBackdrop(benchmark::State& state) {
     session.GetEngine().TakePicture();
     engine::Graphics& graphics = session.GetEngine().GetGraphics();
 
-    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         graphics.Redraw({1280, 720});
         graphics.Finish();
     }
-    const std::size_t allocations = AllocationCount() - before;
-    state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["drawCalls"] = graphics.Statistics().drawCalls;
 }
 
 // Those with the most layers, and with the largest ones.
-BENCHMARK(DrawBackdrop)->ArgName("mission")->ArgsProduct({{1, 2, 20, 32, 39, 80}})->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBackdrop)
+    ->ArgName("mission")
+    ->ArgsProduct({{1, 2, 20, 32, 39, 80}})
+    ->Iterations(200)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

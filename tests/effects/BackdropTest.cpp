@@ -24,7 +24,8 @@ protected:
     static std::vector<std::string> Shown(std::string_view object) {
         std::vector<std::string> names;
         if (const Object* found = FindObject(object))
-            for (const Ref<Material>& material : found->Get<Renderer>()->SharedMaterials()) names.push_back(material->Name());
+            for (const engine::Ref<Material>& material : found->Get<Renderer>()->SharedMaterials())
+                names.push_back(material->Name());
         return names;
     }
 };
@@ -34,7 +35,7 @@ TEST_F(Backdrop, EveryListedResourceIsTheOneThatItsIndexNames) {
     for (const auto& [value, name] : EnumMembers<ResourcePathList::ResourceIndex>()) {
         const auto index = static_cast<ResourcePathList::ResourceIndex>(value);
         const Object* planets = ResourcePathList::GetObject(index);
-        const Ref<Material> material = ResourcePathList::GetMaterial(index);
+        const engine::Ref<Material> material = ResourcePathList::GetMaterial(index);
         ASSERT_TRUE(planets || material) << name;
         EXPECT_THAT(std::string(name), EndsWith(planets ? planets->Name() + "_prefab" : material->Name() + "_mat"));
     }
@@ -50,7 +51,8 @@ TEST_F(Backdrop, ShowsTheMissionsLayersAndMoreStarsAtHigherQualities) {
     EXPECT_THAT(Shown("Layers"), ElementsAre("BaseStarsThinnedx1", "BaseStarsThinnedx2"));
 
     Open(27);
-    EXPECT_THAT(Shown("Layers"), ElementsAre("Mission27_VerticalPurpleNebula", "Mission9_AsteroidField", "ScatteredAsteroids"));
+    EXPECT_THAT(Shown("Layers"),
+                ElementsAre("Mission27_VerticalPurpleNebula", "Mission9_AsteroidField", "ScatteredAsteroids"));
 
     Open(49, 5);
     EXPECT_THAT(Shown("Ground"), ElementsAre("BaseStars"));
@@ -84,8 +86,11 @@ TEST_F(Backdrop, TheStarfieldTiltsByItsClampedScrollAndStandsStillInThePause) {
 
 TEST_F(MissionTest, PanelsWrapWithoutAGapAndSpeedUpWithTheSceneClock) {
     StartEmptyMission();
-    ScrollingBackground& row = *Build(R"({position: [-5, 2, 0], children: {A: &panel {scale: 10, components: {MeshRenderer: {mesh: Quad}}}, B: *panel, C: *panel},
-        components: {ScrollingBackground: {m_Panels: [A, B, C], m_ScrollSpeed: 6, m_TrimX: 1}}})").Get<ScrollingBackground>();
+    ScrollingBackground& row =
+        *Build(
+             R"({position: [-5, 2, 0], children: {A: &panel {scale: 10, components: {MeshRenderer: {mesh: Quad}}}, B: *panel, C: *panel},
+        components: {ScrollingBackground: {m_Panels: [A, B, C], m_ScrollSpeed: 6, m_TrimX: 1}}})")
+             .Get<ScrollingBackground>();
     const auto place = [&row](int panel) { return row.m_Panels[panel]->Position(); };
     row.ResetPosition();
     EXPECT_THAT(place(2), IsAt(13, 2, 0)) << "a reset before the start measures the panels";
@@ -107,7 +112,8 @@ TEST_F(EffectTest, ABackgroundSpriteFliesUntilItHasPassedTheCamera) {
         m_BackgroundSpritePrefab: !template Backdrop/Parts/Meteor, m_VelocitySpeed: [[2, 0, -4], [2, 0, -4]]}}})");
     const BackgroundSprite& sprite = *FindFirst<BackgroundSprite>();
     // Launched after 1 s and back 1.5 s later; the launch at 2 s finds it still flying.
-    for (const auto& [seconds, free] : {std::pair(0.9f, true), {0.3f, false}, {1.2f, false}, {0.4f, true}, {0.4f, false}}) {
+    for (const auto& [seconds, free] :
+         {std::pair(0.9f, true), {0.3f, false}, {1.2f, false}, {0.4f, true}, {0.4f, false}}) {
         RunSeconds(seconds);
         EXPECT_EQ(sprite.IsAvailable(), free) << Time::Now();
     }

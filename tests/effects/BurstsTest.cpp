@@ -24,9 +24,12 @@ TEST_F(EffectTest, TheExplosionCloudGainsALevelInEachStepAndRolls) {
 }
 
 TEST_F(EffectTest, ABurstExplosionFlingsItsEmittersEveryThreeSeconds) {
-    const BurstProjectile& group = Build(R"(components: {BurstExplosion: {m_PrimaryExplosionPrefab: !template Effects/Parts/Flash,
+    const BurstProjectile& group =
+        Build(R"(components: {BurstExplosion: {m_PrimaryExplosionPrefab: !template Effects/Parts/Flash,
         m_BurstProjectiles: [{m_ParticleSystemPrefab: !template Effects/Parts/Wake, m_MaxParticles: 4, m_BurstSpeed: 2,
-                              m_Duration: [0.5, 0.5], m_OriginOffset: 1}]}})").Get<BurstExplosion>()->m_BurstProjectiles[0];
+                              m_Duration: [0.5, 0.5], m_OriginOffset: 1}]}})")
+            .Get<BurstExplosion>()
+            ->m_BurstProjectiles[0];
     for (const auto& [seconds, flying] : {std::pair(0.9f, 0), {0.3f, 4}, {0.5f, 0}, {2.2f, 0}, {0.3f, 4}, {0.5f, 0}}) {
         RunSeconds(seconds);
         EXPECT_EQ(group.ActiveEmitters(), flying) << Time::Now();

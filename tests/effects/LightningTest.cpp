@@ -26,7 +26,7 @@ protected:
         return (m_Mesh->Vertices().at(4 * quad).position + m_Mesh->Vertices().at(4 * quad + 2).position) / 2.f;
     }
 
-    Ref<Mesh> m_Mesh = Mesh::CreateDynamic();
+    engine::Ref<Mesh> m_Mesh = Mesh::CreateDynamic();
 };
 
 TEST_F(BoltMesh, HasAQuadForEverySegmentAndEveryPoint) {
@@ -38,9 +38,12 @@ TEST_F(BoltMesh, HasAQuadForEverySegmentAndEveryPoint) {
 }
 
 TEST_F(BoltMesh, SplitsAndForksWhereTheDescriptorSays) {
-    LightningDescriptor shape{.subdivisionFraction = {0.5f, 0.5f}, .jitterForwardDeviation = {-1.f / 3.f, -1.f / 3.f},
-                              .jitterLeftDeviation = {1.f, 1.f}, .forkForwardDeviation = {1.f, 1.f},
-                              .forkLeftDeviation = {0.f, 0.f}, .m_LightningSubdivisionOps = {JitterAndFork}};
+    LightningDescriptor shape{.subdivisionFraction = {0.5f, 0.5f},
+                              .jitterForwardDeviation = {-1.f / 3.f, -1.f / 3.f},
+                              .jitterLeftDeviation = {1.f, 1.f},
+                              .forkForwardDeviation = {1.f, 1.f},
+                              .forkLeftDeviation = {0.f, 0.f},
+                              .m_LightningSubdivisionOps = {JitterAndFork}};
     // The quads: both ends, the split, the arm's end; then the first half, the arm and the second half.
     const std::vector<MeshVertex>& vertices = Generate(shape);
     EXPECT_THAT(vertices[4].position, IsAt(9.5, -0.5, 0));
@@ -86,7 +89,8 @@ protected:
 
     /// Connected along y = 4, out of the plane of play.
     MeshLightningBoltSourceAttachment& MakeWeapon() {
-        return *Build(R"({position: [0, 4, 3], children: {End: {position: [6, 0, 0]}}, components: {MeshLightningBoltSourceAttachment:
+        return *Build(
+                    R"({position: [0, 4, 3], children: {End: {position: [6, 0, 0]}}, components: {MeshLightningBoltSourceAttachment:
                           {m_BoltType: EnemyOrangeBolt, m_TargetOnEnable: End, m_HitLayers: [Enemy], m_Damage: 10}}})")
                     .Get<MeshLightningBoltSourceAttachment>();
     }
@@ -132,7 +136,8 @@ TEST_F(EnemyBolts, HurtWhatTheyCrossTenTimesASecondButNotWhileHiddenOrPaused) {
 
 TEST_F(EnemyBolts, AControllerArmsItsBoltsByTurns) {
     const LightningBolt& bolt = *Build(R"({components: {LightningBoltController: {m_DurationOn: 1, m_DurationOff: 0.5}},
-                                           children: {Bolt: {components: {LightningBolt: {m_Armed: false}}}}})").GetInChildren<LightningBolt>();
+                                           children: {Bolt: {components: {LightningBolt: {m_Armed: false}}}}})")
+                                     .GetInChildren<LightningBolt>();
     for (const bool armed : {true, true, false, true}) {
         RunSeconds(0.45f);
         EXPECT_EQ(bolt.IsArmed(), armed);

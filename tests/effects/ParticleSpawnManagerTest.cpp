@@ -26,7 +26,8 @@ protected:
     static int ParticlesOf(std::string_view name) {
         int count = 0;
         for (const Object* copy : Active(name))
-            for (const ParticleSystem* system : copy->GetAllInChildren<ParticleSystem>()) count += system->ParticleCount();
+            for (const ParticleSystem* system : copy->GetAllInChildren<ParticleSystem>())
+                count += system->ParticleCount();
         return count;
     }
 };
@@ -46,10 +47,16 @@ TEST_F(EffectPools, EveryKindPlaysTheTemplateOfItsNameAndOnlyAttachedOnesLast) {
         EXPECT_EQ(ParticlesOf(name) > 0, lasts) << name;
     };
 
-    ForEach<Pools::Emitters>([&](auto kind, auto name) { expectShown(name, false, [=] { Pools::SpawnEmitter(kind, 3, {}); }); });
-    ForEach<Pools::SpriteSheetEmitters>([&](auto kind, auto name) { expectShown(name, false, [=] { Pools::SpawnSpriteSheetEmitter(kind, {}); }); });
-    ForEach<Pools::PSController>([&](auto kind, auto name) { expectShown(name, false, [=] { Pools::SpawnPSControllerEmitter(kind, {}, 1.f); }); });
-    ForEach<Attachable>([&](auto kind, auto name) { expectShown(name, true, [=] { Pools::AttachPSControllerEmitter(kind, CreateObject("Ship")); }); });
+    ForEach<Pools::Emitters>(
+        [&](auto kind, auto name) { expectShown(name, false, [=] { Pools::SpawnEmitter(kind, 3, {}); }); });
+    ForEach<Pools::SpriteSheetEmitters>(
+        [&](auto kind, auto name) { expectShown(name, false, [=] { Pools::SpawnSpriteSheetEmitter(kind, {}); }); });
+    ForEach<Pools::PSController>([&](auto kind, auto name) {
+        expectShown(name, false, [=] { Pools::SpawnPSControllerEmitter(kind, {}, 1.f); });
+    });
+    ForEach<Attachable>([&](auto kind, auto name) {
+        expectShown(name, true, [=] { Pools::AttachPSControllerEmitter(kind, CreateObject("Ship")); });
+    });
 }
 
 TEST_F(EffectPools, KindsWithoutAPoolAreSilent) {
@@ -57,7 +64,8 @@ TEST_F(EffectPools, KindsWithoutAPoolAreSilent) {
     Pools::QueueInstanceForEmitters(Pools::Emitters::LaserHitBlue);
     Pools::QueueInstanceForAttachablePSController(Attachable::FlareGlow);
     for (const char* fields : {"m_ParticleEmitters: [null]",
-                               "m_BypassEffects: true, m_ParticleEmitters: [null, null, null, null, !template Effects/Emitters/LaserHitBlue]"}) {
+                               "m_BypassEffects: true, m_ParticleEmitters: [null, null, null, null, !template "
+                               "Effects/Emitters/LaserHitBlue]"}) {
         Build(std::string("components: {ParticleSpawnManager: {") + fields + "}}").Get<Pools>()->CreateAllInstances();
         Pools::SpawnEmitter(Pools::Emitters::LaserHitBlue, 1, {});
         Pools::SpawnPSControllerEmitter(Pools::PSController::HugeExplosion, {}, 1.f);
@@ -69,7 +77,8 @@ TEST_F(EffectPools, KindsWithoutAPoolAreSilent) {
 TEST_F(EffectPools, CopiesAreTakenInTurnAndASheetThatStillPlaysIsLeftAlone) {
     Pools::QueueInstanceForEmitters(Pools::Emitters::RedProtonExplosion);
     Pools::QueueInstanceForSpriteSheetEmitters(Pools::SpriteSheetEmitters::SmallExplosion);
-    Build(R"(components: {ParticleSpawnManager: {m_ParticleEmitters: [null, !template Effects/Emitters/RedProtonExplosion],
+    Build(
+        R"(components: {ParticleSpawnManager: {m_ParticleEmitters: [null, !template Effects/Emitters/RedProtonExplosion],
                                                  m_SpriteSheetEmitters: [null, !template Effects/Sheets/SmallExplosion]}})");
     Pools::mSelf->CreateAllInstances();
 
@@ -77,7 +86,8 @@ TEST_F(EffectPools, CopiesAreTakenInTurnAndASheetThatStillPlaysIsLeftAlone) {
     ASSERT_THAT(Active("RedProtonExplosion"), SizeIs(5));
     EXPECT_THAT(Active("RedProtonExplosion")[0]->Position(), IsAt(6, 0, -1));
 
-    for (int x = 1; x <= 11; ++x) Pools::SpawnSpriteSheetEmitter(Pools::SpriteSheetEmitters::SmallExplosion, Vec3(x, 0.f, 0.f));
+    for (int x = 1; x <= 11; ++x)
+        Pools::SpawnSpriteSheetEmitter(Pools::SpriteSheetEmitters::SmallExplosion, Vec3(x, 0.f, 0.f));
     ASSERT_THAT(Active("SmallExplosion"), SizeIs(10));
     EXPECT_THAT(Active("SmallExplosion")[0]->Position(), IsAt(1, 0, 0));
     RunSeconds(2.f);
@@ -86,7 +96,9 @@ TEST_F(EffectPools, CopiesAreTakenInTurnAndASheetThatStillPlaysIsLeftAlone) {
 
 TEST_F(EffectPools, ABurstThatIsPlayedAgainStartsAfreshAtItsNewScale) {
     Pools::QueueInstanceForPSController(Pools::PSController::SmallCannonImpact);
-    Build("components: {ParticleSpawnManager: {m_CopiesPerType: 1, m_ParticleSystemControllers: [null, !template Effects/Bursts/SmallCannonImpact]}}");
+    Build(
+        "components: {ParticleSpawnManager: {m_CopiesPerType: 1, m_ParticleSystemControllers: [null, !template "
+        "Effects/Bursts/SmallCannonImpact]}}");
     Pools::mSelf->CreateAllInstances();
     const float authored = LoadTemplate("Effects/Bursts/SmallCannonImpact")->Get<ParticleSystem>()->StartSize();
 

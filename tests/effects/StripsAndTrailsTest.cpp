@@ -19,7 +19,8 @@ TEST(TriangleStrip, TurnsItsSidesAtEverySecondPoint) {
     EXPECT_THAT(strip->m_vertices, ElementsAre(IsAt(0, -0.5, 0), IsAt(0, 0.5, 0), IsAt(1, -0.5, 0), IsAt(1, 0.5, 0),
                                                IsAt(0.5, 2, 0), IsAt(-0.5, 2, 0), IsAt(5.5, 2, 0), IsAt(4.5, 2, 0)));
     EXPECT_THAT(strip->m_indices, ElementsAre(0, 1, 2, 3, 2, 1, 2, 3, 4, 5, 4, 3, 4, 5, 6, 7, 6, 5));
-    EXPECT_THAT(std::vector(strip->m_uvs.begin(), strip->m_uvs.begin() + 5), ElementsAre(Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0)));
+    EXPECT_THAT(std::vector(strip->m_uvs.begin(), strip->m_uvs.begin() + 5),
+                ElementsAre(Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0)));
     strip->SetColor(kBlack, kWhite);
     EXPECT_FLOAT_EQ(strip->m_Colors.front().r, 1.f / 8.f);
     EXPECT_FLOAT_EQ(strip->m_Colors.back().r, 1.f);
@@ -63,7 +64,8 @@ TEST_F(EffectTest, ACustomLineBisectsItsCornersAndNeedsTwoPoints) {
 }
 
 TEST_F(EffectTest, ATrailStaysWhereItsObjectHasBeenAndFadesTowardItsTail) {
-    Object& trail = Build("components: {MeshRenderer: {}, CustomTrail: {m_MeshWidth: 0.5, m_VertexGap: 0, m_ColorEnd: '#ffffff'}}");
+    Object& trail =
+        Build("components: {MeshRenderer: {}, CustomTrail: {m_MeshWidth: 0.5, m_VertexGap: 0, m_ColorEnd: '#ffffff'}}");
     RunFrames();
     for (int step = 0; step < 4; ++step) {
         trail.Translate(kRight);

@@ -30,5 +30,5 @@ void SkySphere::OnBeforeRender() {
     m_LastRotation = Owner().Rotation();
     const Vec2 turned(std::atan2(wasAhead.x, wasAhead.z), std::asin(Clamp(wasAhead.y, -1.f, 1.f)));
     m_Offset -= turned * (kRadToDeg / m_DegreesPerHeight);
-    m_Sheet->OwnMaterial()->SetTextureOffset(Material::kMainTexture, m_Offset);
+    m_Sheet->OwnMaterial()->SetVector("_Slide", Vec4(m_Offset, 0.f, 0.f));
 }
