@@ -11,6 +11,8 @@ uniform float u_Time;  // Seconds.
 VARYING vec4 v_Color;  // The vertex's colour times "_Color".
 #ifdef TEXTURED
 VARYING vec2 v_MainUv;
+#else
+vec2 v_MainUv = vec2(0.0);
 #endif
 
 vec4 Premultiplied(vec4 color) {

@@ -1,4 +1,7 @@
 #include "core/records/PlayerInfo.h"
+#include "core/records/SceneInfo.h"
+#include "core/saves/SaveSlots.h"
+#include "core/shared/XmlHelpers.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/script/Command.h"
@@ -73,6 +76,22 @@ const Command kCrash("crash", [](Playback& playback, Words&) {
 
 const Command kPickup("pickup KIND", [](Playback&, Words& words) {
     if (!Ship().ApplyPickup(words.TakeEnum<Pickup::PickupType>(), 1)) throw Failure("the ship did not take it");
+});
+
+const Command kControls("controls DynamicOffset|FixedOffset|Swipe", [](Playback&, Words& words) {
+    SharedCode::GameOptions::SetControlTypeValue(words.TakeEnum<SharedCode::GameOptions::ControlType>());
+    SharedCode::GameOptions::Save();
+});
+
+/// The first save game, as it is stored, has completed that mission and holds a score for it.
+const Condition kSaved("saved MISSION", [](Session&, Words& words) {
+    const int mission = words.TakeInt();
+    const engine::XmlNode save = SaveSlots::GetSaveGameNodeForButtonIndex(0);
+    std::string score;
+    int stars = 0;
+    SharedCode::SceneInfo::GetMissionStatForRowType(mission, StarRow::Score, score, stars, save);
+    return SharedCode::GetNodeValue_Int(save.Find("PlayerInfo/m_HighestMissionCompleted")) >= mission &&
+           score.find_first_of("123456789") != std::string::npos;
 });
 
 const Condition kLives("lives N", [](Session&, Words& words) {
