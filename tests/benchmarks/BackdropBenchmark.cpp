@@ -21,6 +21,22 @@ void DrawBackdrop(benchmark::State& state) {
     state.counters["drawCalls"] = graphics.Statistics().drawCalls;
 }
 
+/// From another mission's sky to the first picture of this one's, which decodes its textures.
+void LoadBackdrop(benchmark::State& state) {
+    drive::Session session({.testData = true});
+    const auto show = [&session](int mission) {
+        MissionSpawnManager::mCurrentMission = mission;
+        session.OpenScene("EffectStage");
+        session.GetEngine().TakePicture();
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        show(44);
+        state.ResumeTiming();
+        show(static_cast<int>(state.range(0)));
+    }
+}
+
 // Those with the most layers, and with the largest ones.
 BENCHMARK(DrawBackdrop)
     ->ArgName("mission")
@@ -28,5 +44,6 @@ BENCHMARK(DrawBackdrop)
     ->Iterations(200)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadBackdrop)->ArgName("mission")->ArgsProduct({{1, 32}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

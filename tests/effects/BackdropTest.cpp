@@ -4,6 +4,7 @@
 #include "effects/backdrop/BackgroundSpriteManager.h"
 #include "effects/backdrop/ScrollingBackground.h"
 #include "effects/backdrop/StarfieldController.h"
+#include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "support/MissionTest.h"
 
@@ -47,6 +48,7 @@ TEST_F(Backdrop, ShowsTheMissionsLayersAndMoreStarsAtHigherQualities) {
 
     Open(17, 4);
     EXPECT_THAT(Shown("Ground"), ElementsAre("Mission17_GreenStars"));
+    EXPECT_THAT(Shown("Clouds"), IsEmpty()) << "the sphere costs nothing behind an opaque ground";
     EXPECT_THAT(Shown("Disc"), ElementsAre("Mission17_SpiralNebula"));
     EXPECT_THAT(Shown("Layers"), ElementsAre("BaseStarsThinnedx1", "BaseStarsThinnedx2"));
 
@@ -59,6 +61,34 @@ TEST_F(Backdrop, ShowsTheMissionsLayersAndMoreStarsAtHigherQualities) {
     EXPECT_THAT(Shown("Layers"), SizeIs(4));
     EXPECT_TRUE(FindObject("Landmarks/Mission49"));
     EXPECT_FALSE(FindObject("Landmarks/Mission50"));
+}
+
+TEST_F(Backdrop, TheVariantWithTablesPicksByIndexAndSkipsWhatIsMissing) {
+    MissionSpawnManager::mCurrentMission = 3;
+    const Object& sky =
+        Build(R"({children: {Ground: &sheet {components: {MeshRenderer: {}}}, Disc: *sheet, Layers: *sheet},
+        components: {ScrollingBackgroundOverlays: {m_BackgroundRenderer: Ground, m_TransparentBackgroundRenderer: Layers,
+            m_RotatingBackgroundRenderers: [Disc], m_ScrollingOpaqueBGMaterials: [null, null, Materials/Unlit],
+            m_ScrollingNebulaMaterials: [~, ~, ~, ~, ~, ~, ~, ~, ~, Backdrop/Parts/Rocks]}}})");
+    EXPECT_THAT(Shown("Ground"), ElementsAre("Unlit"));
+    EXPECT_THAT(Shown("Disc"), IsEmpty());
+    ASSERT_THAT(Shown("Layers"), ElementsAre("Rocks"));
+    EXPECT_EQ(sky.Children()[2]->Get<Renderer>()->SharedMaterial()->GetFloat("_offsetSpeedX"), 0.06f);
+}
+
+TEST_F(Backdrop, TheCloudsScrollOnWithoutAJump) {
+    Open(24);
+    const auto changeIn = [this](float seconds) {
+        const Image before = GetEngine().TakePicture();
+        RunSeconds(seconds);
+        const Image after = GetEngine().TakePicture();
+        float change = 0.f;
+        for (int x = 0; x < before.width; ++x) change += std::abs(before.At(x, 300).b - after.At(x, 300).b);
+        return change / static_cast<float>(before.width);
+    };
+    RunSeconds(0.95f);
+    EXPECT_LT(changeIn(0.05f), 0.01f);
+    EXPECT_GT(changeIn(20.f), 0.03f);
 }
 
 TEST_F(Backdrop, TheSkyChangesAfterEveryTenthMission) {

@@ -77,6 +77,19 @@ TEST_F(BoltMesh, ALineBoltTapersToItsEndsAndHidesWhenDisarmed) {
     EXPECT_FALSE(line.IsEnabled());
 }
 
+TEST_F(EffectTest, ShockBeamsStretchBetweenTheirJoints) {
+    Object& beams = Build(R"({children: {A: {position: [1, 0, 0]}, B: {position: [2, 1, 0]}},
+        components: {LineRenderer: {}, ShockBeam: {m_Source: A, m_Target: B, m_Offset: [0, 0, -1]}}})");
+    Object& several = Build(R"({children: {A: {}, B: {position: [2, 1, 0]}, Line: {components: {LineRenderer: {}}}},
+        components: {MultiShockBeam: {m_BeamPrefab: Line, m_TotalBeams: 2, m_Joints: [A, A, B]}}})");
+    RunFrames(2);
+    EXPECT_THAT(beams.Get<LineRenderer>()->Point(1), IsAt(2, 1, -1));
+    const auto lines = several.GetAllInChildren<LineRenderer>();
+    ASSERT_THAT(lines, SizeIs(3));
+    EXPECT_THAT(lines[2]->Point(2), IsAt(2, 1, 0));
+    EXPECT_NE(lines[1]->OwnMaterial()->TextureOffset().x, lines[2]->OwnMaterial()->TextureOffset().x);
+}
+
 class EnemyBolts : public MissionTest {
 protected:
     using Bolts = MeshLightningBoltSourceManager;

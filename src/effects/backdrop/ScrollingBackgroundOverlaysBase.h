@@ -31,11 +31,16 @@ protected:
     void OnCreate() override;
 
 private:
+    void OnEnable() override { ShowBehind(!m_Covers); }
     void OnStart() override;
+    void OnDisable() override { ShowBehind(true); }
 
+    void ShowBehind(bool show);
     virtual Layers ChooseLayers(int mission) = 0;
 
     engine::Handle<engine::Renderer> m_BackgroundRenderer;
     engine::Handle<engine::Renderer> m_TransparentBackgroundRenderer;
     std::vector<engine::Handle<engine::Renderer>> m_RotatingBackgroundRenderers;
+    std::vector<engine::Handle<engine::Object>> m_Behind;  ///< Switched off when the ground would hide them anyway.
+    bool m_Covers = false;
 };

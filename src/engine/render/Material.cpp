@@ -122,6 +122,7 @@ std::uint64_t Material::BatchKey() const {
         for (int part = 0; part < 4; ++part) mix(std::bit_cast<std::uint32_t>(m_Values[i].numbers[part]));
         mix(m_Values[i].texture ? m_Values[i].texture->Id() : 0);
         mix(m_Values[i].repeat);
+        mix(m_Values[i].mipmaps);
     }
     return m_BatchKey = key;
 }

@@ -22,12 +22,13 @@ Shader::Kind KindOf(const DataNode& initial) {
 
 void ReadTexture(const DataNode& node, Shader::Value& value) {
     if (!node.IsMap()) return Field<Ref<Texture>>::Read(node, value.texture, nullptr);
-    node.AllowOnly({"texture", "scale", "offset", "repeat"});
+    node.AllowOnly({"texture", "scale", "offset", "repeat", "mipmaps"});
     if (const DataNode* texture = node.Find("texture")) Field<Ref<Texture>>::Read(*texture, value.texture, nullptr);
     if (const DataNode* scale = node.Find("scale"))
         value.numbers = Vec4(scale->AsVec2(), value.numbers.z, value.numbers.w);
     if (const DataNode* offset = node.Find("offset")) value.numbers = Vec4(Vec2(value.numbers), offset->AsVec2());
     if (const DataNode* repeat = node.Find("repeat")) value.repeat = repeat->AsBool();
+    if (const DataNode* mipmaps = node.Find("mipmaps")) value.mipmaps = mipmaps->AsBool();
 }
 
 std::string Declaration(const Shader::Parameter& parameter) {

@@ -34,6 +34,7 @@ public:
         Vec4 numbers;  ///< For a texture: scale in x and y, offset in z and w.
         Ref<Texture> texture;
         bool repeat = false;
+        bool mipmaps = true;  ///< Choosing among them is slow on a software renderer.
     };
     struct Parameter {
         std::string name;

@@ -180,7 +180,8 @@ bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
         Vec4 numbers = values[i].numbers;
         if (kind == Shader::Kind::Texture) {
             const Texture* texture = i == Shader::kMainTexture ? mainTexture : values[i].texture.get();
-            BindTexture(unit++, texture ? *texture : *m_White, values[i].repeat || numbers != Vec4(1.f, 1.f, 0.f, 0.f));
+            BindTexture(unit++, texture ? *texture : *m_White, values[i].repeat || numbers != Vec4(1.f, 1.f, 0.f, 0.f),
+                        values[i].mipmaps);
             // An offset that has grown for hours would leave too few digits for the texels.
             numbers = {numbers.x, numbers.y, std::fmod(numbers.z, 1.f), std::fmod(numbers.w, 1.f)};
         }
@@ -193,10 +194,10 @@ bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
     return true;
 }
 
-void GlBackend::BindTexture(GLuint unit, const Texture& texture, bool repeat) {
+void GlBackend::BindTexture(GLuint unit, const Texture& texture, bool repeat, bool mipmaps) {
     glActiveTexture(GL_TEXTURE0 + unit);
     m_Resources.BindTexture(texture);
-    glBindSampler(unit, m_Samplers[repeat || texture.Repeats()][texture.HasMipmaps()]);
+    glBindSampler(unit, m_Samplers[repeat || texture.Repeats()][mipmaps && texture.HasMipmaps()]);
 }
 
 void GlBackend::EndFrame() {

@@ -29,7 +29,7 @@ private:
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
-    void BindTexture(GLuint unit, const Texture& texture, bool repeat);
+    void BindTexture(GLuint unit, const Texture& texture, bool repeat, bool mipmaps);
     void PointAtInstance(std::size_t first);
     /// The target that holds the finished frame.
     const GlTarget& Finished() const { return m_Target.Samples() > 0 ? m_Resolved : m_Target; }
