@@ -1,7 +1,9 @@
 #include "engine/scene/World.h"
 
+#include <chrono>
 #include <algorithm>
 
+#include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -234,6 +236,7 @@ void World::Clear() {
 }
 
 void World::LoadSceneNow(const std::string& name) {
+    const auto began = std::chrono::steady_clock::now();
     // The objects are built under one root, so that they can refer to each other, and then set free.
     TreeBuilder builder(m_Documents.Scene(name), false);
     builder.ReadFields();
@@ -250,6 +253,8 @@ void World::LoadSceneNow(const std::string& name) {
     DestroyNow({&root});
     components.ForEach([this](Component& component) { Awaken(component); });
     Resources::ReleaseUnused();
+    Log::Debug("loaded the scene {} in {} ms", m_SceneName,
+               (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
 }
 
 Object* World::LoadTemplate(std::string_view path) {

@@ -1,0 +1,86 @@
+#include "core/ScreenFade.h"
+#include "drive/pilot/Flight.h"
+#include "drive/pilot/SaveSetup.h"
+#include "frontend/panels/MissionControlBG.h"
+#include "frontend/panels/MissionSummary.h"
+#include "frontend/panels/TutorialMessages.h"
+#include "mission/LevelManager.h"
+#include "mission/PauseButton.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class PanelsTest : public GameTest {
+protected:
+    void OpenMission(int mission) {
+        drive::OpenMission(*this, mission);
+        ASSERT_TRUE(RunUntil([&] { return !ScreenFade::IsFading() && Shows("UPGRADES"); }));
+    }
+
+    static bool AskForTip() {
+        return TutorialMessages::PlayMessageIfIncomplete(TutorialMessages::MessageType::ShardGoals);
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelsTest, TheViewerChoosesTheShipAndShowsFreshFiguresAfterTheHub) {
+    drive::CreateSave({.ship = ShipType::Devastator});
+    OpenMission(1);
+    EXPECT_TRUE(FindObject("Viewer/Devastator"));
+    TapText("Next");
+    EXPECT_EQ(LevelManager::mPlayerInfo->m_ShipType, ShipType::Assault);
+    EXPECT_FALSE(FindObject("Viewer/Devastator"));
+    EXPECT_TRUE(Shows("HULL: 50 HP"));
+
+    MissionControlBG::mSelf->Hide();
+    LevelManager::mPlayerInfo->m_WeaponSkills[ShipType::Assault][SkillType::Perks_Durability] = 2;
+    MissionControlBG::mSelf->Owner().SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(Shows("HULL: 60 HP"));
+}
+
+TEST_F(PanelsTest, TheTipsPlayOnceAndOnlyInTheFirstMissionOnEasy) {
+    drive::CreateSave({.difficulty = Difficulty::Normal, .tips = true});
+    OpenMission(1);
+    EXPECT_FALSE(AskForTip());
+    drive::CreateSave({.tips = true});
+    OpenMission(2);
+    EXPECT_FALSE(AskForTip());
+
+    OpenMission(1);
+    drive::StartPlay(*this);
+    ASSERT_TRUE(AskForTip());
+    ASSERT_TRUE(RunUntil([&] { return Shows("Tip 1 of 2"); }));
+    EXPECT_TRUE(PauseButton::mGamePaused);
+    TapText("OK");
+    TapText("OK");
+    EXPECT_TRUE(Shows("Tip 2 of 2")) << "a double tap dismisses only one";
+    EXPECT_FALSE(PauseButton::mGamePaused);
+    RunSeconds(0.6f);
+    TapText("OK");
+    EXPECT_FALSE(TutorialMessages::IsVisible());
+
+    OpenMission(1);
+    EXPECT_FALSE(AskForTip());
+}
+
+TEST_F(PanelsTest, TheSummaryTypesTheRowsOfItsKindOfMissionBeforeItOffersButtons) {
+    const std::tuple<int, const char*, const char*> cases[] = {{12, "Shards Collected:", "TOP SCORES"},
+                                                               {20, "Mission Time:", "Shards Collected:"},
+                                                               {15, "Ship Damage:", "Mission Time:"}};
+    drive::CreateSave({});
+    OpenMission(1);
+    for (const auto& [mission, lastRow, absent] : cases) {
+        MissionSpawnManager::mCurrentMission = mission;
+        Object& panel = Instantiate(*LoadTemplate("Panels/Summary"));
+        MissionSummary::mSelf->Show();
+        ASSERT_TRUE(RunUntil([&] { return Shows(lastRow); })) << mission;
+        EXPECT_FALSE(Shows("Next Mission"));
+        EXPECT_TRUE(RunUntil([&] { return Shows("Next Mission"); }));
+        EXPECT_FALSE(Shows(absent)) << mission;
+        DestroyNow(panel);
+    }
+}
