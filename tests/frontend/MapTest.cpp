@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/saves/Profiles.h"
 #include "engine/render/LineRenderer.h"
 #include "frontend/TitleTest.h"
