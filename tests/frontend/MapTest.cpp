@@ -79,6 +79,7 @@ TEST_F(MapTest, TheShipReachesEveryTileAndOnlyThenAllowsAStart) {
 TEST_F(MapTest, ADragDuringTheApproachDoesNotSendTheShipOffForEver) {
     OpenMap(80);
     MissionTreeTileSpawner::mSelf->SetSelectedTileByMission(70);
+    RunFrames();
     Press({300.f, 715.f});
     ASSERT_TRUE(RunUntil([] { return DistanceTo(70) < 1.f; }));
     Drag({1000.f, 715.f}, 1.5f);

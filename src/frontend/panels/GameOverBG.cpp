@@ -1,6 +1,7 @@
 #include "frontend/panels/GameOverBG.h"
 
 #include "core/ScreenFade.h"
+#include "core/Sounds.h"
 #include "core/records/CheckPoint.h"
 #include "engine/scene/Description.h"
 #include "frontend/hub/MissionMenu.h"
@@ -28,6 +29,7 @@ void GameOverBG::Describe(Description<GameOverBG>& type) {
     type.Required("m_RestartButton", &GameOverBG::m_RestartButton);
     type.Required("m_CheckpointButton", &GameOverBG::m_CheckpointButton);
     type.Required("m_ExitButton", &GameOverBG::m_ExitButton);
+    type.Field("m_ShowClip", &GameOverBG::m_ShowClip);
     type.Method("LoadCheckpoint", &GameOverBG::LoadCheckpoint);
 }
 
@@ -50,6 +52,7 @@ void GameOverBG::Show() {
     for (Clickable3DObject* button : {m_RestartButton, m_CheckpointButton, m_ExitButton}) button->SetMaterial(false);
     UpdateCheckpointButton();
     StartFadeIn(1.f);
+    SharedCode::PlayClip(m_ShowClip);
 }
 
 void GameOverBG::Hide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "frontend/panels/MissionPanel.h"
 
 class Clickable3DObject;
@@ -31,5 +32,6 @@ private:
     engine::Handle<Clickable3DObject> m_RestartButton;
     engine::Handle<Clickable3DObject> m_CheckpointButton;
     engine::Handle<Clickable3DObject> m_ExitButton;
+    engine::Ref<engine::AudioClip> m_ShowClip;
     bool m_Initialized = false;
 };
