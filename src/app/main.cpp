@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", options.saveFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
     app.add_option("--settings", settingsFile, "Overrides values of data/settings.yaml")->type_name("FILE");
     app.add_option("--scene", scene, "The first scene")->type_name("NAME")->capture_default_str();
-    app.add_flag_callback("--verbose", [] { engine::Log::SetLevel(engine::Log::Level::Debug); }, "Log more, such as each scene's load");
+    app.add_flag_callback(
+        "--verbose", [] { engine::Log::SetLevel(engine::Log::Level::Debug); }, "Log more, such as each scene's load");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {

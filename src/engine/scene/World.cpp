@@ -1,7 +1,7 @@
 #include "engine/scene/World.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
