@@ -196,8 +196,9 @@ bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
 
 void GlBackend::BindTexture(GLuint unit, const Texture& texture, bool repeat, bool mipmaps) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    m_Resources.BindTexture(texture);
-    glBindSampler(unit, m_Samplers[repeat || texture.Repeats()][mipmaps && texture.HasMipmaps()]);
+    mipmaps = mipmaps && texture.HasMipmaps();
+    m_Resources.BindTexture(texture, mipmaps);
+    glBindSampler(unit, m_Samplers[repeat || texture.Repeats()][mipmaps]);
 }
 
 void GlBackend::EndFrame() {

@@ -90,17 +90,18 @@ GlResources::Copy& GlResources::CopyOf(const Uploadable& original) {
     return entry->second;
 }
 
-void GlResources::BindTexture(const Texture& texture) {
+void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
     Copy& copy = CopyOf(texture);
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (std::exchange(copy.version, texture.Version()) == texture.Version()) return;
-
+    if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
     const Image& image = texture.Pixels();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  ForUpload(image).data());
-    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     texture.ReleasePixels();
+    copy.hasMipmaps = false;
+    }
+    if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlResources::BindMesh(const Mesh& mesh) {

@@ -35,7 +35,8 @@ public:
     ~GlResources();
 
     /// Binds to the active unit.
-    void BindTexture(const Texture& texture);
+    /// The mipmaps are made when they are first wanted.
+    void BindTexture(const Texture& texture, bool mipmaps);
     void BindMesh(const Mesh& mesh);
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
@@ -45,6 +46,7 @@ private:
     struct Copy {
         std::weak_ptr<const Uploadable> original;
         std::uint32_t version = 0;
+        bool hasMipmaps = false;
         GLuint texture = 0, vertexArray = 0;
         std::array<GLuint, 2> buffers{};
         std::array<std::unique_ptr<Program>, 2> programs;
