@@ -95,11 +95,11 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
-    const Image& image = texture.Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 ForUpload(image).data());
-    texture.ReleasePixels();
-    copy.hasMipmaps = false;
+        const Image& image = texture.Pixels();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     ForUpload(image).data());
+        texture.ReleasePixels();
+        copy.hasMipmaps = false;
     }
     if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
