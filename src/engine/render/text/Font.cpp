@@ -18,51 +18,57 @@ constexpr int kSpread = 6;
 /// Outlines are rasterised this many times finer than the atlas.
 constexpr int kFineness = 4;
 
-/// For each cell of a grid, the squared distance to the nearest cell of the other kind, exact up to `reach`.
-std::vector<int> SquaredDistances(const std::vector<bool>& inside, int width, int height, int reach, bool fromInside) {
-    std::vector<int> inRow(inside.size(), reach);
-    for (int y = 0; y < height; ++y) {
-        int* row = &inRow[y * width];
-        for (int x = 0; x < width; ++x)
-            row[x] = inside[y * width + x] != fromInside ? 0 : std::min(reach, x > 0 ? row[x - 1] + 1 : reach);
-        for (int x = width - 2; x >= 0; --x) row[x] = std::min(row[x], row[x + 1] + 1);
-    }
-    std::vector<int> squared(inside.size(), reach * reach);
-    for (int y = 0; y < height; ++y) {
-        for (int other = std::max(0, y - reach); other < std::min(height, y + reach); ++other) {
-            const int rise = (other - y) * (other - y);
-            for (int x = 0; x < width; ++x) {
-                const int run = inRow[other * width + x];
-                squared[y * width + x] = std::min(squared[y * width + x], rise + run * run);
-            }
+/// For each cell of a grid, the distance along its row to the nearest cell of the other kind, up to `reach`.
+std::vector<std::uint8_t> RowDistances(const std::vector<std::uint8_t>& inside, int width, int reach) {
+    std::vector<std::uint8_t> distances(inside.size());
+    for (std::size_t start = 0; start < inside.size(); start += width) {
+        const std::uint8_t* kind = &inside[start];
+        std::uint8_t* row = &distances[start];
+        for (int x = 0, run = reach; x < width; ++x) {
+            run = x > 0 && kind[x] != kind[x - 1] ? 1 : std::min(run + 1, reach);
+            row[x] = static_cast<std::uint8_t>(run);
+        }
+        for (int x = width - 2, run = reach; x >= 0; --x) {
+            run = kind[x] != kind[x + 1] ? 1 : std::min(run + 1, reach);
+            row[x] = std::min(row[x], static_cast<std::uint8_t>(run));
         }
     }
-    return squared;
+    return distances;
 }
 
 /// One byte a texel: 128 on the outline, and more inside it.
 std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, PixelSize texels) {
     constexpr int kMargin = kSpread * kFineness;
     const int width = texels.width * kFineness, height = texels.height * kFineness;
-    std::vector<bool> inside(static_cast<std::size_t>(width) * height);
+    std::vector<std::uint8_t> inside(static_cast<std::size_t>(width) * height);
     for (unsigned y = 0; y < bitmap.rows; ++y)
         for (unsigned x = 0; x < bitmap.width; ++x)
             inside[(y + kMargin) * width + x + kMargin] = bitmap.buffer[y * bitmap.pitch + x] >= 128;
-    const std::vector<int> toOutside = SquaredDistances(inside, width, height, kMargin + 1, true);
-    const std::vector<int> toInside = SquaredDistances(inside, width, height, kMargin + 1, false);
+    const std::vector<std::uint8_t> inRow = RowDistances(inside, width, kMargin + 1);
 
-    std::vector<float> sums(static_cast<std::size_t>(texels.width) * texels.height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int cell = y * width + x;
-            const float distance = std::sqrt(static_cast<float>(toOutside[cell] + toInside[cell])) - 0.5f;
-            sums[y / kFineness * texels.width + x / kFineness] += inside[cell] ? distance : -distance;
+    const auto signedDistance = [&](int x, int y) {
+        const int cell = y * width + x;
+        int best = inRow[cell] * inRow[cell];
+        for (int rise = 1; rise * rise < best; ++rise) {
+            for (const int row : {std::max(y - rise, 0), std::min(y + rise, height - 1)}) {
+                const int other = row * width + x;
+                const int run = inside[other] == inside[cell] ? inRow[other] : 0;
+                best = std::min(best, rise * rise + run * run);
+            }
+        }
+        const float distance = std::sqrt(static_cast<float>(best)) - 0.5f;
+        return inside[cell] ? distance : -distance;
+    };
+
+    // The game's first frame waits for this, so only the four cells round the middle of each texel are measured.
+    std::vector<std::uint8_t> field;
+    for (int y = kFineness / 2; y < height; y += kFineness) {
+        for (int x = kFineness / 2; x < width; x += kFineness) {
+            const float sum = signedDistance(x - 1, y - 1) + signedDistance(x, y - 1) + signedDistance(x - 1, y) +
+                              signedDistance(x, y);
+            field.push_back(static_cast<std::uint8_t>(Clamp01(0.5f + sum / 4.f / (2.f * kMargin)) * 255.f + 0.5f));
         }
     }
-    std::vector<std::uint8_t> field;
-    for (float sum : sums)
-        field.push_back(
-            static_cast<std::uint8_t>(Clamp01(0.5f + sum / (kFineness * kFineness) / (2.f * kMargin)) * 255.f + 0.5f));
     return field;
 }
 
