@@ -30,6 +30,7 @@ class WeaponMount;
 class PlayerShip : public engine::Component {
 public:
     using ShipType = ::ShipType;
+    enum class ControlStyle { Touch, Swipe, Thumbstick, Accelerometer };
     using ProjectilePool = std::vector<engine::Handle<UniversalProjectile>>;
 
     static constexpr auto ShipTypes = kShipTypes;

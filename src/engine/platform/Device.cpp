@@ -60,6 +60,20 @@ std::optional<ScreenOrientation> HeldOrientation() {
     }
 }
 
+Vec3 Acceleration() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return {};
+    if (!SDL_WasInit(SDL_INIT_SENSOR) && SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return {};
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+        if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+        SDL_Sensor* sensor = SDL_SensorFromInstanceID(SDL_SensorGetDeviceInstanceID(i));
+        if (!sensor) sensor = SDL_SensorOpen(i);
+        float push[3];
+        if (sensor && SDL_SensorGetData(sensor, push, 3) == 0)
+            return Vec3(push[0], push[1], push[2]) / -SDL_STANDARD_GRAVITY;
+    }
+    return {};
+}
+
 void OpenUrl(const std::string& url) {
     if (!Http::IsWebAddress(url)) return Log::Warning("'{}' is no web address, so it is not opened", url);
     Engine::Current().OpenUrl(url);

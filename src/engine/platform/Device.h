@@ -22,6 +22,8 @@ const std::filesystem::path& SaveFolder();
 
 /// How the device is held; nothing when it lies flat or cannot tell.
 std::optional<ScreenOrientation> HeldOrientation();
+/// Toward the ground, in g along the device's own axes: z is -1 when it lies face up. Zero without a sensor.
+Vec3 Acceleration();
 
 /// Shows a web address in the system's browser. Anything else is refused with a warning.
 void OpenUrl(const std::string& url);

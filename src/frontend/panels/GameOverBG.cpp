@@ -4,7 +4,7 @@
 #include "core/Sounds.h"
 #include "core/records/CheckPoint.h"
 #include "engine/scene/Description.h"
-#include "frontend/hub/MissionMenu.h"
+#include "frontend/hub/mission/MissionMenu.h"
 #include "mission/LevelManager.h"
 #include "mission/PauseButton.h"
 #include "ui/buttons/Clickable3DObject.h"

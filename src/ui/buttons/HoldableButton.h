@@ -11,6 +11,8 @@ public:
 
     void SetState(bool pressed);
     bool IsPressed() const { return m_IsPressed; }
+    /// Empty without a text, and until the button is created.
+    std::string_view Caption() const { return m_TextMesh ? std::string_view(m_TextMesh->Text()) : ""; }
 
     engine::Handle<Clickable3DObject> m_Clickable3DObject;
     engine::Handle<engine::TextMesh> m_TextMesh;
