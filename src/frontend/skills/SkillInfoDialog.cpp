@@ -31,5 +31,6 @@ void SkillInfoDialog::Show(SkillType type) {
     Owner().SetActive(true);
     m_HeaderText->SetText(SkillTreeRow::GetSkillDescription(type));
     m_BodyText->SetText(SharedCode::FormatCaption(
-        SkillTreeRow::GetSkillDetails(type, ship) + SkillTreeRow::GetSkillDetailValues(type, ship), kCharactersPerLine));
+        SkillTreeRow::GetSkillDetails(type, ship) + SkillTreeRow::GetSkillDetailValues(type, ship),
+        kCharactersPerLine));
 }

@@ -101,7 +101,8 @@ void SkillTreeTileDetails::UpdatePointCounts() {
 }
 
 void SkillTreeTileDetails::EnableApplyButton() {
-    m_Button_Apply->SetEnabled(SkillTreeRow::mAllTempAttributePointsUsed + SkillTreeRow::mAllTempCapacityPointsUsed > 0);
+    m_Button_Apply->SetEnabled(SkillTreeRow::mAllTempAttributePointsUsed + SkillTreeRow::mAllTempCapacityPointsUsed >
+                               0);
 }
 
 void SkillTreeTileDetails::ApplyUpgrades() {

@@ -22,9 +22,9 @@ struct Quality {
     std::string_view description;  ///< {} is the support address.
 };
 
-constexpr Quality kNormal{
-    "Normal", 2,
-    "This is the standard graphics quality level.\n\nIf the game is freezing or jumpy try the Fastest\nsetting instead."};
+constexpr Quality kNormal{"Normal", 2,
+                          "This is the standard graphics quality level.\n\nIf the game is freezing or jumpy try the "
+                          "Fastest\nsetting instead."};
 constexpr Quality kQualities[] = {
     {"Fastest", 0,
      "This setting offers the best performance for lower\nend devices that have trouble running smoothly\n"
