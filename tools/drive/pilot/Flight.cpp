@@ -45,13 +45,6 @@ private:
     float m_LastProgress = Time::Now();
 };
 
-void DismissTip(Session& game) {
-    if (!TutorialMessages::IsVisible() || Time::FrameCount() % 30 != 0) return;
-    for (const char* caption : {"OK", "Ok"})
-        if (const auto button = game.FindText(caption); button && button->text == caption)
-            game.TapText(caption, Finger(2));
-}
-
 float TimeFrame(Session& game, const FlightOptions& options) {
     const auto start = std::chrono::steady_clock::now();
     if (options.beforeFrame) options.beforeFrame();
@@ -94,6 +87,13 @@ std::string FlightReport::ToJson() const {
                        R"("errors": {}, "logic_ms_mean": {:.3f}, "logic_ms_p99": {:.3f}}})",
                        EnumName(outcome), seconds, score, kills, deaths, level, errors, MeanMilliseconds(),
                        MillisecondsAt(0.99f));
+}
+
+void DismissTip(Session& game) {
+    if (!TutorialMessages::IsVisible() || Time::FrameCount() % 30 != 0) return;
+    for (const char* caption : {"OK", "Ok"})
+        if (const auto button = game.FindText(caption); button && button->text == caption)
+            game.TapText(caption, Finger(2));
 }
 
 void OpenMission(Session& game, int number) {

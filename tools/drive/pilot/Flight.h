@@ -31,6 +31,8 @@ struct FlightReport {
     std::vector<float> frameMilliseconds;
 };
 
+/// Call it every frame: now and then it taps the OK of a tip that shows.
+void DismissTip(Session& game);
 /// Loads the mission for the save game in use.
 void OpenMission(Session& game, int number);
 /// Taps Play, unless play has begun already, and waits for the ship.

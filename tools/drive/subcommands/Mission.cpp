@@ -2,6 +2,7 @@
 
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
+#include "drive/subcommands/Choices.h"
 #include "drive/subcommands/Subcommand.h"
 
 namespace drive {
@@ -16,14 +17,6 @@ struct Sortie {
     std::string pictureFolder;
     float pictureGap = 10.f;
 };
-
-template <class E>
-CLI::CheckedTransformer ChoicesOf() {
-    std::vector<std::pair<std::string, E>> choices;
-    for (const auto& [number, name] : engine::EnumMembers<E>())
-        if (name != "Length") choices.emplace_back(name, static_cast<E>(number));
-    return CLI::CheckedTransformer(choices, CLI::ignore_case);
-}
 
 void AddSkillOptions(CLI::App& command, SaveSetup& save) {
     command
