@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <future>
 #include <random>
 #include <utility>
 
@@ -13,11 +14,23 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Window.h"
+#include "engine/render/text/Font.h"
 
 namespace engine {
 namespace {
 
 constexpr int kCommitRetryTicks = 2 * Time::kTicksPerSecond;
+
+/// The typeface is painted meanwhile, since each takes a good part of the time to the first frame.
+std::unique_ptr<Window> OpenWindow(const EngineOptions& options) {
+    std::future<void> typeface = std::async(std::launch::async, [] {
+        for (const bool bold : {false, true}) Font::Get(bold).Atlas();
+    });
+    auto window = std::make_unique<Window>(options.title, options.size, options.fullscreen);
+    typeface.get();
+    window->SetIcon();
+    return window;
+}
 
 }  // namespace
 
@@ -31,7 +44,7 @@ Engine::Engine(EngineOptions options)
       m_Hooks{&Physics::DeliverContacts, [this] { Draw(); }, [this] { Commit(); }},
       m_Settings(options.settings),
       m_Preferences(m_SaveFolder, [this](const std::string& notice) { m_Notices.Add(notice); }),
-      m_Window(options.headless ? nullptr : std::make_unique<Window>(options.title, options.size, options.fullscreen)),
+      m_Window(options.headless ? nullptr : OpenWindow(options)),
       m_Clock(options.headless ? Clock::Kind::Virtual : Clock::Kind::Real),
       m_Mixer(options.audio ? std::move(options.audio) : SdlAudioOutput::Open()) {
     Random() = RandomStream(options.seed ? *options.seed : std::random_device()());

@@ -76,7 +76,6 @@ Window::Window(const std::string& title, PixelSize size, bool fullscreen) {
         throw StartError(fmt::format("The game needs OpenGL ES 3, which this display lacks ({}).", SDL_GetError()));
     SDL_SetWindowMinimumSize(m_Window.get(), kSmallestWindow.width, kSmallestWindow.height);
     SDL_GL_SetSwapInterval(1);
-    SetIcon();
 }
 
 void Window::SetIcon() {

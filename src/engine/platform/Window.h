@@ -23,6 +23,7 @@ public:
     PixelSize DrawableSize() const;
     /// Passes on all that has happened since the last call.
     void PollEvents(Engine& engine);
+    void SetIcon();
     void Swap();
 
 private:
@@ -32,7 +33,6 @@ private:
         ~Video();
     };
 
-    void SetIcon();
     void Dispatch(const SDL_Event& event, Engine& engine) const;
     void SyncTextEntry(InputState& input);
     /// From the window's own units, counted from its top left.

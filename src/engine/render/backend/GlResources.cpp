@@ -26,6 +26,31 @@ std::vector<std::uint8_t> ForUpload(const Image& image) {
     return bytes;
 }
 
+/// Halves the picture in place. An odd last row or column is dropped.
+void Halve(std::vector<std::uint8_t>& bytes, PixelSize& size) {
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
+    const std::size_t right = size.width > 1 ? 4 : 0, above = size.height > 1 ? rowBytes : 0;
+    size = {std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
+    std::uint8_t* to = bytes.data();
+    for (int y = 0; y < size.height; ++y) {
+        const std::uint8_t* from = &bytes[2 * y * rowBytes];
+        for (int x = 0; x < size.width; ++x, from += 4)
+            for (int part = 0; part < 4; ++part, ++from)
+                *to++ = (from[0] + from[right] + from[above] + from[above + right] + 2) / 4;
+    }
+}
+
+/// The smaller levels are made here, as a software renderer takes several times longer over them.
+void UploadTexture(const Image& image, bool mipmaps) {
+    std::vector<std::uint8_t> bytes = ForUpload(image);
+    PixelSize size{image.width, image.height};
+    for (GLint level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        if (!mipmaps || bytes.empty() || size == PixelSize{1, 1}) return;
+        Halve(bytes, size);
+    }
+}
+
 GLuint Link(const Shader& shader, bool textured) {
     std::array<char, 1024> log{};
     const GLuint program = glCreateProgram();
@@ -95,11 +120,9 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
-        const Image& image = texture.Pixels();
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     ForUpload(image).data());
+        UploadTexture(texture.Pixels(), mipmaps);
         texture.ReleasePixels();
-        copy.hasMipmaps = false;
+        copy.hasMipmaps = mipmaps;
     }
     if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
