@@ -45,7 +45,8 @@ void UploadTexture(const Image& image, bool mipmaps) {
     std::vector<std::uint8_t> bytes = ForUpload(image);
     PixelSize size{image.width, image.height};
     for (GLint level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bytes.data());
         if (!mipmaps || bytes.empty() || size == PixelSize{1, 1}) return;
         Halve(bytes, size);
     }
