@@ -50,6 +50,12 @@ bool IsWorthPoints(Class value) {
     return IsEnemyShip(value) || IsEnemyShot(value) || IsObstacle(value) || value == Class::Invulnerable;
 }
 
+bool CanStrike(const SpriteBase& sprite, const SpriteBase& other) {
+    // The ship collects pickups even while it blinks.
+    const bool collects = sprite.m_Class == Class::Player && other.m_Class == Class::Pickup;
+    return (sprite.m_ColliderEnabled || collects) && other.m_ColliderEnabled && other.m_HasEnteredScreen;
+}
+
 bool ChanceInTen(int chances) {
     return Random().Range(0, 10) < chances;
 }
@@ -71,13 +77,15 @@ void SpriteBase::ScaleForDifficulty() {
 }
 
 void SpriteBase::OnTriggerEnter(Collider& other) {
-    if (SpriteBase* sprite = other.Owner().Get<SpriteBase>()) ProcessCollision(*sprite);
+    SpriteBase* sprite = other.Owner().Get<SpriteBase>();
+    if (!sprite) return;
+    // Both sprites hear of a contact, and either would settle both sides of it. The older one does, if it can.
+    const bool leftToOther = sprite->m_Identity < m_Identity && CanStrike(*sprite, *this);
+    if (!leftToOther) ProcessCollision(*sprite);
 }
 
 void SpriteBase::ProcessCollision(SpriteBase& other) {
-    // The ship collects pickups even while it blinks.
-    const bool takesPart = m_ColliderEnabled || (m_Class == Class::Player && other.m_Class == Class::Pickup);
-    if (!takesPart || !other.m_ColliderEnabled || !other.m_HasEnteredScreen) return;
+    if (!CanStrike(*this, other)) return;
 
     const bool destroyed = HandleCollision(other);
     const bool otherDestroyed = other.HandleCollision(*this);

@@ -119,6 +119,18 @@ TEST_F(Sprites, AShotWithDetonationsLeftSurvivesThatManyHits) {
     EXPECT_TRUE(shot.m_Available);
 }
 
+TEST_F(Sprites, AChainingShotStrikesASurvivorOnceAndJumpsOn) {
+    // The shot is younger than one target and older than the other, since the order decides who settles a contact.
+    SpriteBase& first = SpawnSprite("Enemy", {5, 3}, "m_MaxHealth: 100");
+    SpriteBase& shot = SpawnSprite("PlayerWeapon", {2, 3}, "m_Damage: 10");
+    SpriteBase& second = SpawnSprite("Enemy", {5, -3}, "m_MaxHealth: 100");
+    shot.m_MaxChainJumps = 2;
+    shot.SetDirection({0.2f, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return second.m_Health < 100; }, 2.f));
+    EXPECT_EQ(std::pair(first.m_Health, second.m_Health), std::pair(90, 90));
+    EXPECT_FALSE(shot.m_Available);
+}
+
 TEST_F(Sprites, ABlinkingShipCollectsAPickupExactlyOnce) {
     Player().ToggleCollider(false);
     ProjectileManager& pool = *PickupManager::mSelf->m_ExperienceShardPickups;
@@ -130,6 +142,12 @@ TEST_F(Sprites, ABlinkingShipCollectsAPickupExactlyOnce) {
     shard.ProcessCollision(Player());
     Player().ProcessCollision(shard);
     EXPECT_EQ(Record().m_ShardsCollected, 2);
+}
+
+TEST_F(MissionTest, TheShipCannotBeHitWhileItFirstBlinks) {
+    StartMission();
+    RunSeconds(1.f);
+    EXPECT_FALSE(Player().m_ColliderEnabled);
 }
 
 TEST_F(MissionTest, TheDifficultyRaisesHealthDamageAndPoints) {

@@ -60,8 +60,7 @@ const Case kCases[] = {
     {W::LightningBolt, Least, 2, {500, 500}, {0.12f, 0.2f}, 12.f, "Lightning"},
     {W::LightningBolt, Most, 10, {8500, 8500}, {0.92f, 1.f}, 6.f, "Lightning"},
     {W::PlasmaMissiles, Least, 2, {1000, 1000}, {0.f, 0.f}, 10.f, "SeekerLaunch"},
-    // A chaining seeker outlives its own side of a contact, and so strikes on the target's side too.
-    {W::PlasmaMissiles, Most, 14, {26000, 26000}, {0.f, 0.f}, 5.f, "SeekerLaunch"},
+    {W::PlasmaMissiles, Most, 14, {13000, 13000}, {0.f, 0.f}, 5.f, "SeekerLaunch"},
     {W::Flares, Least, 6, {0, 0}, {4.f, 4.2f}, 5.f, "Flares"},
     {W::Flares, Most, 20, {0, 0}, {11.f, 11.6f}, 2.5f, "Flares"},
     {W::CorkscrewMissiles, Least, 8, {500, 500}, {0.68f, 0.85f}, 10.f, "CorkscrewLaunch"},
