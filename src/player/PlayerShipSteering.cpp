@@ -137,8 +137,11 @@ Vec3 PlayerShip::EnforceScreenBounds(Vec3 moveAmount, Vec3 lastPosition) const {
     const Vec2 margin = CameraHelper::mSelf ? CameraHelper::mSelf->m_Clipping : Vec2();
     Vec3 position = lastPosition + moveAmount;
     const Vec3 onScreen = m_mainCamera->WorldToScreenPoint(position);
-    for (int axis : {0, 1})
-        if (onScreen[axis] > Screen::Size()[axis] - margin[axis] || onScreen[axis] < margin[axis])
-            position[axis] = lastPosition[axis];
+    // Only outward moves are refused: the glide of a spawn can leave the ship outside, and it must get back.
+    for (int axis : {0, 1}) {
+        const bool leaves = moveAmount[axis] > 0.f ? onScreen[axis] > Screen::Size()[axis] - margin[axis]
+                                                   : onScreen[axis] < margin[axis];
+        if (leaves) position[axis] = lastPosition[axis];
+    }
     return position;
 }

@@ -36,6 +36,7 @@ TEST_F(Bosses, EscortsShieldTheirBossUntilEachIsDestroyedOrLost) {
 TEST_F(Bosses, TheMissionEndsWhenTheLastBossAndItsRewardsAreGone) {
     Boss(0).m_SpriteBase->Detonate();
     EXPECT_FALSE(Level().m_AllBossesDying);
+    EXPECT_EQ(Level().TotalMissionProgress(), 0.f);
     RunSeconds(3.f);
     EXPECT_EQ(InPlay("EnemyBoss"), 1);
     EXPECT_FALSE(Level().m_AllBossesKilled);

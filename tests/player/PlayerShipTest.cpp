@@ -62,6 +62,17 @@ TEST_F(PlayerShipTest, TheScreenEdgeStopsOneAxisAndKeysAloneMoveNothing) {
     EXPECT_NEAR(ShipPoint().y - start.y, 0.065f * 22.f * 60.f, 4.f);
 }
 
+TEST_F(PlayerShipTest, AShipThatGlidedOffTheScreenCanBeSteeredBack) {
+    PlayerShip::mControlType = ControlType::FixedOffset;
+    Press({1200.f, 360.f});
+    Player().Spawn();
+    RunSeconds(1.f);
+    ASSERT_TRUE(Player().NotInScreenBounds());
+    Drag({400.f, 360.f}, 0.2f);
+    RunSeconds(1.f);
+    EXPECT_NEAR(ShipPoint().x, 650.f, 1.f);
+}
+
 TEST_F(PlayerShipTest, AVolleyFollowsTheShipAndItsCannons) {
     struct Case {
         ShipType ship;
@@ -166,6 +177,10 @@ TEST_F(PlayerShipTest, HealthShowsInPartFilledBlocksAndRegeneratesOnceASecond) {
     Buy(SkillType::Perks_MaxHealth, 2);
     for (int i = 0; i < 2; ++i) PlayerHealthMeter3D::mSelf->UpdateBlocks();
     EXPECT_EQ(Player().m_Health, 10 + 20);
+
+    Buy(SkillType::Perks_MaxHealth, 100);
+    Ship().LoadArmorAndHealth();
+    EXPECT_EQ(PlayerHealthMeter3D::mSelf->ShownBlocks(), 3 * 13);
 }
 
 TEST_F(PlayerShipTest, ThreeGoalsAtOnceGiveThreeLevelsAndANukeEvenWithoutACaption) {
