@@ -186,8 +186,20 @@ void InventoryHUD_BG::HideTabsAndDialogs() {
 }
 
 void InventoryHUD_BG::ToggleClickableButtons(bool enabled) {
-    for (Clickable3DObject* button : m_Clickable3DObjects)
-        if (button) button->SetEnabled(enabled);
+    if (enabled) {
+        for (Clickable3DObject* button : std::exchange(m_SwitchedOff, {}))
+            if (button) button->SetEnabled(true);
+        return;
+    }
+    // Skill tiles, rows and ship buttons have no parent, but share the hub's layer.
+    std::vector<Handle<Clickable3DObject>> buttons = m_Clickable3DObjects;
+    for (Clickable3DObject* button : FindAll<Clickable3DObject>())
+        if (button->Owner().Layer() == Owner().Layer()) buttons.push_back(button);
+    for (Clickable3DObject* button : buttons) {
+        if (!button || !button->IsEnabled()) continue;
+        button->SetEnabled(false);
+        m_SwitchedOff.push_back(button);
+    }
 }
 
 void InventoryHUD_BG::OnUnpause() {

@@ -35,6 +35,7 @@ public:
     /// The game is paused, and the main camera off, for as long as the hub shows.
     void Toggle(bool show);
     void ToggleMenuForType(InventoryButton::ButtonType buttonType);
+    /// Switching on again spares the buttons that a tab had greyed out.
     void ToggleClickableButtons(bool enabled);
     void OnUnpause();
     void UpdateGoldCaption() {}
@@ -76,5 +77,6 @@ private:
     engine::Handle<ConfirmationPrompt> m_ConfirmationPrompt;
 
     std::vector<engine::Handle<Clickable3DObject>> m_Clickable3DObjects;
+    std::vector<engine::Handle<Clickable3DObject>> m_SwitchedOff;
     bool m_Initialized = false;
 };

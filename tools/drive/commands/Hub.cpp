@@ -1,6 +1,10 @@
 #include "drive/pilot/Shopping.h"
 #include "drive/script/Command.h"
+#include "frontend/hub/HelpDialog.h"
+#include "frontend/hub/InventoryHUD_BG.h"
 #include "mission/LevelManager.h"
+#include "ui/buttons/Clickable3DCheckbox.h"
+#include "ui/dialogs/ConfirmationPrompt.h"
 
 namespace drive {
 namespace {
@@ -8,6 +12,13 @@ namespace {
 const SharedCode::PlayerInfo& Player() {
     if (!LevelManager::mPlayerInfo) throw Failure("no save game is in use");
     return *LevelManager::mPlayerInfo;
+}
+
+template <class T>
+const T& FindWidget(const std::string& name) {
+    const engine::Object* object = Session::FindObject(name);
+    if (!object || !object->Get<T>()) throw Failure("'" + name + "' is not on the screen");
+    return *object->Get<T>();
 }
 
 const Command kHub("hub", [](Playback& playback, Words&) { OpenHub(playback.Game()); });
@@ -28,6 +39,32 @@ const Command kCategory("category SHIP CATEGORY", [](Playback& playback, Words& 
 const Command kRow("row SKILL Upgrade|Cap|Info", [](Playback& playback, Words& words) {
     const auto skill = words.TakeEnum<SkillType>();
     TapSkillRow(playback.Game(), skill, words.TakeEnum<RowButton>());
+});
+
+const Command kHelp("help SCREEN", [](Playback& playback, Words& words) {
+    OpenHub(playback.Game());
+    const std::string screen = words.Take();
+    HelpDialog::mSelf->Show(screen, InventoryHUD_BG::GetHelpForScreen(screen));
+});
+
+const Command kAsk("ask QUESTION", [](Playback& playback, Words& words) {
+    OpenHub(playback.Game());
+    ConfirmationPrompt::mSelf->Show(words.Take(), {});
+});
+
+const Condition kChecked("checked NAME", [](Session&, Words& words) {
+    return FindWidget<Clickable3DCheckbox>(words.Take()).m_Checked;
+});
+
+const Condition kSlider("slider NAME PERCENT", [](Session&, Words& words) {
+    const auto& caption = FindWidget<engine::TextMesh>(words.Take() + "/Value");
+    return caption.Text() == words.Take();
+});
+
+const Condition kOrder("order WEAPON N", [](Session&, Words& words) {
+    const auto weapon = words.TakeEnum<SpecialWeaponType>();
+    return PerSpecialWeapon<int>::Covers(weapon) &&
+           Player().m_SpecialWeaponButtonOrders[Player().m_ShipType][weapon] == words.TakeInt();
 });
 
 const Condition kSkill("skill SHIP SKILL [cap] N", [](Session&, Words& words) {
