@@ -96,6 +96,8 @@ TEST_F(HubTest, OnTheMapTheTabsCloseUpOverTheMissionTab) {
 
 TEST_F(HubTest, UnitsStopAtThePointsAndAtTheCeilingWhichAnExtensionRaises) {
     Pause({.points = 17, .capacityPoints = 1});
+    const auto isArmed = [](const WeaponMount* mount) { return mount && mount->m_HasWarheads; };
+    const auto armedBefore = std::ranges::count_if(WeaponMount::mWeaponMounts, isArmed);
     OpenCategory(SkillCategory::PrimaryWeapon);
     TapRow(PrimaryWeapon_Cannons, RowButton::Upgrade, 4);
     EXPECT_TRUE(Shows("3 / 3"));
@@ -112,8 +114,7 @@ TEST_F(HubTest, UnitsStopAtThePointsAndAtTheCeilingWhichAnExtensionRaises) {
     EXPECT_EQ(Save().m_CapacityPoints, 0);
 
     drive::CloseHub(*this);
-    const auto isArmed = [](const WeaponMount* mount) { return mount && mount->m_HasWarheads; };
-    EXPECT_EQ(std::ranges::count_if(WeaponMount::mWeaponMounts, isArmed), 5);
+    EXPECT_EQ(std::ranges::count_if(WeaponMount::mWeaponMounts, isArmed), armedBefore + 4);
 }
 
 TEST_F(HubTest, DialogsHoldBackWhatLiesUnderThem) {
