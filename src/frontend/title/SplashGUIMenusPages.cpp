@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/AppGlobal.h"
+#include "core/SavingMessage.h"
 #include "core/ScreenFade.h"
 #include "core/Sounds.h"
 #include "core/saves/Profiles.h"
@@ -10,6 +11,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
+#include "frontend/hub/Screens.h"
 #include "frontend/title/SplashGUIMenus.h"
 #include "online/messages/PushNotification.h"
 
@@ -169,7 +171,11 @@ void SplashGUIMenus::DrawDeletePrompt() {
 }
 
 void SplashGUIMenus::DrawMissionSelect() {
-    if (!m_ShowHelp && !m_ShowSignOut) return DrawHeading(kMapHeadingTop, "MISSION SELECT");
+    if (!m_ShowHelp && !m_ShowSignOut) {
+        // The saving message takes the heading's place.
+        if (!IsAnyScreenActive<SavingMessage>()) DrawHeading(kMapHeadingTop, "MISSION SELECT");
+        return;
+    }
     Gui::Fill(Area({}, {1.f, 1.f}), Color(0.01f, 0.02f, 0.05f, 0.92f));
     m_ShowHelp ? DrawHelp() : DrawSignOutPrompt();
 }

@@ -13,7 +13,6 @@
 #include "frontend/hub/mission/StatsOverlay.h"
 #include "frontend/hub/settings/ControlType.h"
 #include "frontend/skills/SkillTreeTile.h"
-#include "player/guns/WeaponMount.h"
 #include "player/hud/PlayerHealthMeter3D.h"
 #include "support/MissionTest.h"
 #include "ui/buttons/LightSweepAnimator.h"
@@ -96,8 +95,6 @@ TEST_F(HubTest, OnTheMapTheTabsCloseUpOverTheMissionTab) {
 
 TEST_F(HubTest, UnitsStopAtThePointsAndAtTheCeilingWhichAnExtensionRaises) {
     Pause({.points = 17, .capacityPoints = 1});
-    const auto isArmed = [](const WeaponMount* mount) { return mount && mount->m_HasWarheads; };
-    const auto armedBefore = std::ranges::count_if(WeaponMount::mWeaponMounts, isArmed);
     OpenCategory(SkillCategory::PrimaryWeapon);
     TapRow(PrimaryWeapon_Cannons, RowButton::Upgrade, 4);
     EXPECT_TRUE(Shows("3 / 3"));
@@ -114,7 +111,11 @@ TEST_F(HubTest, UnitsStopAtThePointsAndAtTheCeilingWhichAnExtensionRaises) {
     EXPECT_EQ(Save().m_CapacityPoints, 0);
 
     drive::CloseHub(*this);
-    EXPECT_EQ(std::ranges::count_if(WeaponMount::mWeaponMounts, isArmed), armedBefore + 4);
+    RunSeconds(3.f);
+    const int earlier = Record().m_ShotsFired;
+    Press(Screen::Size() / 2.f);
+    ASSERT_TRUE(RunUntil([&] { return Record().m_ShotsFired > earlier; }));
+    EXPECT_EQ(Record().m_ShotsFired - earlier, 1 + 4);
 }
 
 TEST_F(HubTest, DialogsHoldBackWhatLiesUnderThem) {
@@ -201,8 +202,9 @@ TEST_F(HubTest, OrderTilesLieLikeTheButtonsAndDragOnlyTowardNeighbours) {
             directions.push_back(SpecialWeaponOrderOverlay::mSelf->GetDragableDirections(tile->m_WeaponType));
         ASSERT_EQ(directions, expected.directions);
         const Object &first = tiles.front()->Owner(), &last = tiles.back()->Owner();
-        EXPECT_LT(Distance(Vec2(last.Position() - first.Position()) / first.LocalScale().x, expected.lastFromFirst), 0.01f);
-        EXPECT_EQ(first.Position().x < 0.f, expected.lastFromFirst.x > 0.f);
+        EXPECT_LT(Distance(Vec2(last.Position() - first.Position()) / first.LocalScale().x, expected.lastFromFirst),
+                  0.01f);
+        EXPECT_EQ(first.Position().x<0.f, expected.lastFromFirst.x> 0.f);
     }
 }
 
