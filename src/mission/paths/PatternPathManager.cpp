@@ -18,10 +18,13 @@ ENGINE_COMPONENT(PatternPathManager);
 namespace {
 
 constexpr int kStagesLeftOutOnEasy = 3;
+/// Out of sight also on a narrow screen, whose camera is widened after the paths are laid out.
+constexpr float kBeyondRightEdge = 1.18f;
 
 }  // namespace
 
 PatternPathRange PatternPathRange::Read(const DataNode& node) {
+    if (node.IsScalar()) return {{kBeyondRightEdge, node.AsFloat(), 0.f}, {0.f, node.AsFloat(), 0.f}};
     std::array<Vec2, 2> ends;
     Field<std::array<Vec2, 2>>::Read(node, ends, nullptr);
     return {Vec3(ends[0], 0.f), Vec3(ends[1], 0.f)};

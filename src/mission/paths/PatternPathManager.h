@@ -8,7 +8,8 @@
 
 class ProjectileManager;
 
-/// A straight path, written `[[x, y], [x, y]]` in shares of the screen from the top left.
+/// A straight path, written `[[x, y], [x, y]]` in shares of the screen from the top left. A lone `y` is a level
+/// path from the right.
 struct PatternPathRange {
     static PatternPathRange Read(const engine::DataNode& node);
 

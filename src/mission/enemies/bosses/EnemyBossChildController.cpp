@@ -4,6 +4,7 @@
 #include "mission/SpriteBase.h"
 #include "mission/Templates.h"
 #include "mission/enemies/EnemyManager.h"
+#include "mission/enemies/EnemyShip.h"
 
 using namespace engine;
 
@@ -16,6 +17,7 @@ void EnemyBossChildController::Describe(Description<EnemyBossChildController>& t
     type.Field("m_UnitGap", &EnemyBossChildController::m_UnitGap);
     type.Field("m_UnitDifficulty", &EnemyBossChildController::m_UnitDifficulty);
     type.Field("m_UseSpawnerAsWaypointOffset", &EnemyBossChildController::m_UseSpawnerAsWaypointOffset);
+    type.Field("m_LaunchPoint", &EnemyBossChildController::m_LaunchPoint);
     type.Method("SpawnChildren", &EnemyBossChildController::SpawnChildren);
 }
 
@@ -26,8 +28,18 @@ Object* EnemyBossChildController::LoadManagerPrefab(ChildType type) {
 void EnemyBossChildController::OnCreate() {
     if (m_ChildType == ChildType::None) return;
     m_EnemyManager = InstantiateTemplate<EnemyManager>(LoadManagerPrefab(m_ChildType), EnumName(m_ChildType));
-    if (m_EnemyManager && m_UseSpawnerAsWaypointOffset) m_EnemyManager->AssignWaypointOffsetParent(Owner());
+    if (!m_EnemyManager) return;
+    if (m_UseSpawnerAsWaypointOffset) m_EnemyManager->AssignWaypointOffsetParent(Owner());
+    for (EnemyShip* ship : m_EnemyManager->Ships()) ship->m_SpawnSource = m_LaunchPoint;
     Owner().Get<SpriteBase>()->OnSpriteSpawn.Add(this, &EnemyBossChildController::ResetAll);
+    Owner().Get<SpriteBase>()->OnSpriteDetonate.Add(this, &EnemyBossChildController::DetonateChildren);
+}
+
+// Or they could still take the player's last life after the victory.
+void EnemyBossChildController::DetonateChildren() {
+    for (const EnemyShip* ship : m_EnemyManager->Ships())
+        if (ship->Owner().IsActive()) ship->m_SpriteBase->Detonate();
+    ResetAll();
 }
 
 void EnemyBossChildController::SpawnChildren() {

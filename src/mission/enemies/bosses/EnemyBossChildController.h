@@ -19,11 +19,13 @@ public:
 
 private:
     void OnCreate() override;
+    void DetonateChildren();
 
     ChildType m_ChildType = ChildType::None;
     int m_UnitsPerSpawn = 1;
     float m_UnitGap = 0.5f;
     int m_UnitDifficulty = 0;
-    bool m_UseSpawnerAsWaypointOffset = false;  ///< The children's paths move with the boss.
+    bool m_UseSpawnerAsWaypointOffset = false;     ///< The children's paths move with the boss.
+    engine::Handle<engine::Object> m_LaunchPoint;  ///< If unset, they come from beyond the right edge.
     engine::Handle<EnemyManager> m_EnemyManager;
 };

@@ -10,6 +10,7 @@
 #include "mission/ProjectileManager.h"
 #include "mission/SpriteBase.h"
 #include "mission/enemies/EnemyShip.h"
+#include "mission/enemies/bosses/AnnouncedAttack.h"
 #include "mission/enemies/bosses/BossManager.h"
 #include "mission/enemies/weapons/EnemyLaserWeaponController.h"
 #include "mission/enemies/weapons/EnemyPrimaryWeaponController.h"
@@ -67,6 +68,7 @@ void EnemyBossShip::Describe(Description<EnemyBossShip>& type) {
     type.Method("StartSpinClockwise", &EnemyBossShip::StartSpinClockwise);
     type.Method("StartSpinCounterClockwise", &EnemyBossShip::StartSpinCounterClockwise);
     type.Method("StopSpin", &EnemyBossShip::StopSpin);
+    type.Method("Attack", &EnemyBossShip::Attack);
     type.Method("FirePrimaryWeapons", &EnemyBossShip::FirePrimaryWeapons);
     type.Method("FireSecondaryWeapons", &EnemyBossShip::FireSecondaryWeapons);
     type.Method("FirePrimaryLaserWeapons", &EnemyBossShip::FirePrimaryLaserWeapons);
@@ -80,6 +82,9 @@ void EnemyBossShip::OnCreate() {
     if (!m_EnemyPrimaryWeaponController) m_EnemyPrimaryWeaponController = Owner().Get<EnemyPrimaryWeaponController>();
     if (!m_SpinRoot) m_SpinRoot = m_BossRoot;
     m_InitialRotation = m_BossRoot->Rotation();
+    m_Attacks = Owner().GetAllInChildren<AnnouncedAttack>();
+    m_Guns = Owner().GetAllInChildren<EnemyBurstWeapon>();
+    m_Lasers = Owner().GetAllInChildren<EnemyLaserWeaponController>();
     FindEscorts();
 
     if (m_Animation) {
@@ -189,10 +194,12 @@ void EnemyBossShip::ResetAll() {
 }
 
 void EnemyBossShip::ResetWeaponControllers() {
-    if (m_EnemyPrimaryWeaponController) m_EnemyPrimaryWeaponController->ResetAll();
-    if (m_EnemySecondaryWeaponController) m_EnemySecondaryWeaponController->ResetAll();
-    if (m_EnemyPrimaryLaserWeaponController) m_EnemyPrimaryLaserWeaponController->ResetAll();
-    if (m_EnemySecondaryLaserWeaponController) m_EnemySecondaryLaserWeaponController->ResetAll();
+    for (AnnouncedAttack* attack : m_Attacks) attack->CallOff();
+    for (EnemyLaserWeaponController* laser : m_Lasers) laser->ResetAll();
+    for (EnemyBurstWeapon* gun : m_Guns) {
+        gun->CancelBurst();
+        gun->ResetAll();
+    }
 }
 
 void EnemyBossShip::OnFrame() {
@@ -280,6 +287,12 @@ void EnemyBossShip::PauseAnimation() {
 void EnemyBossShip::ResumeAnimation() {
     if (m_AnimationsPaused) m_Animation->SetSpeed(CurrentClip(), m_PausedClipSpeed);
     m_AnimationsPaused = false;
+}
+
+void EnemyBossShip::Attack(const std::string& name) {
+    if (m_SpriteBase->m_Detonating) return;
+    for (AnnouncedAttack* attack : m_Attacks)
+        if (attack->Name() == name) attack->Announce();
 }
 
 void EnemyBossShip::FirePrimaryWeapons() {

@@ -11,6 +11,8 @@ class Animation;
 class AnimationClip;
 }  // namespace engine
 
+class AnnouncedAttack;
+class EnemyBurstWeapon;
 class EnemyLaserWeaponController;
 class EnemyPrimaryWeaponController;
 class EnemyShip;
@@ -54,6 +56,8 @@ public:
     void StartSpinClockwise() { m_SpinState = SpinState::Clockwise; }
     void StartSpinCounterClockwise() { m_SpinState = SpinState::counterClockwise; }
     void StopSpin() { m_SpinState = SpinState::None; }
+    /// Announces every AnnouncedAttack of that name under it.
+    void Attack(const std::string& name);
     void FirePrimaryWeapons();
     void FireSecondaryWeapons();
     void FirePrimaryLaserWeapons();
@@ -107,6 +111,9 @@ private:
 
     engine::Handle<engine::Animation> m_Animation;
     engine::Handle<WayPointController> m_WayPointController;
+    std::vector<engine::Handle<AnnouncedAttack>> m_Attacks;
+    std::vector<engine::Handle<EnemyBurstWeapon>> m_Guns;  ///< All under it, turrets too.
+    std::vector<engine::Handle<EnemyLaserWeaponController>> m_Lasers;
     std::vector<Post> m_Posts;
     int m_CurrentAnimationIndex = 0;
     float m_PausedClipSpeed = 0.f;

@@ -41,7 +41,7 @@ void EnemyBurstWeapon::OnCreate() {
     m_SpriteBase->OnSpriteDetonate.Add(this, &EnemyBurstWeapon::CancelTriggers);
 }
 
-void EnemyBurstWeapon::OnDisable() {
+void EnemyBurstWeapon::CancelBurst() {
     CancelInvoke();
     m_InvokedShotsPending = 0;
 }

@@ -14,6 +14,8 @@ public:
     static void Describe(engine::Description<EnemyBurstWeapon>& type);
 
     void ResetAll();
+    /// Drops the shots of a burst that are still to come.
+    void CancelBurst();
     /// Shots of the burst that are still to come. Each pool counts every shot down, so it can be negative.
     int InvokedShotsPending() const { return m_InvokedShotsPending; }
 
@@ -49,7 +51,7 @@ protected:
     int m_InvokedShotsPending = 0;
 
 private:
-    void OnDisable() override;
+    void OnDisable() override { CancelBurst(); }
     void CancelTriggers();
 
     int m_ShotsPerBurst = 1;
