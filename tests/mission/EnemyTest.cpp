@@ -1,6 +1,5 @@
-#include <set>
-
 #include "core/shared/Geometry.h"
+#include "drive/pilot/Waves.h"
 #include "effects/lightning/MeshLightningBoltSourceAttachment.h"
 #include "mission/Projectile.h"
 #include "mission/ProjectileManager.h"
@@ -20,9 +19,7 @@ namespace {
 class Enemies : public MissionTest {
 protected:
     void SetUp() override {
-        // Bolts are made when the scene starts, before these tests make the enemies that use them.
-        MeshLightningBoltSourceManager::QueueInstanceForBoltType(
-            MeshLightningBoltSourceManager::BoltType::EnemyOrangeBolt);
+        drive::PrepareForAnyEnemy();
         StartEmptyMission();
         Player().m_BypassDamage = true;
     }
@@ -47,44 +44,6 @@ protected:
         return ship;
     }
 };
-
-TEST_F(Enemies, EachOfTheFirstKindsShowsUpAttacksAndReturnsToItsPool) {
-    const std::pair<EnemyType, std::string_view> kinds[] = {
-        {EnemyType::SnakeDrone_Unarmed, ""},     {EnemyType::BreakAwaySnakeDrone_Unarmed, ""},
-        {EnemyType::SeekerDrone_Unarmed, ""},    {EnemyType::MinerDrone, "EnemyWeaponShootable"},
-        {EnemyType::SpiralDrone, "EnemyWeapon"}, {EnemyType::PurpleSaucer, "EnemyWeapon"},
-        {EnemyType::KamikazeSeeker_Unarmed, ""}, {EnemyType::CyclingMiner, "EnemyWeaponShootable"},
-        {EnemyType::WaypointCrateDropper, ""},
-    };
-    for (const auto& [kind, weapon] : kinds) {
-        SCOPED_TRACE(EnumName(kind));
-        const MissionSpawnManager::SpawnTrigger wave(kind, 9, false);
-        EnemyManager& manager = *Instantiate(*MissionSpawnManager::LoadEnemyManagerPrefab(kind)).Get<EnemyManager>();
-        RunFrames();
-        const int placed = wave.Side() == MissionSpawnManager::SpawnSide::RandomSide
-                               ? manager.ManualSpawnAroundScreen(9, wave.UnitSpawnGap(), 1)
-                               : manager.ManualSpawn(9, wave.UnitSpawnGap(), 1);
-        EXPECT_EQ(placed, kind == EnemyType::WaypointCrateDropper ? 1 : 9);
-
-        std::set<const EnemyShip*> seen;
-        bool attacked = false;
-        RunUntil(
-            [&] {
-                for (const EnemyShip* ship : manager.Ships())
-                    if (ship->m_SpriteBase->m_HasEnteredScreen) seen.insert(ship);
-                attacked |=
-                    SpriteBase::CountUnavailableForLayer(weapon.empty() ? "EnemyWeapon" : weapon, weapon.empty()) > 0;
-                return manager.AreAllShipsAvailable();
-            },
-            40.f);
-        EXPECT_EQ(std::ssize(seen), placed);
-        EXPECT_EQ(attacked, !weapon.empty());
-        // The cycling kind stays until it is shot; the seekers end on the ship.
-        EXPECT_EQ(manager.AreAllShipsAvailable(), kind != EnemyType::CyclingMiner);
-        manager.ResetAll();
-        EXPECT_EQ(SpriteBase::CountUnavailableForLayer("Enemy", true), 0);
-    }
-}
 
 TEST_F(Enemies, AGunDoesNotJamWhenSwitchedOffInMidBurst) {
     EnemyShip& ship = SpawnGunship("m_ShotsPerBurst: 3, m_ShotGap: 0.2, m_BurstDelay: 1");

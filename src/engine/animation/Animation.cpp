@@ -18,6 +18,11 @@ void Animation::OnEnable() {
     if (m_PlayOnEnable && !IsPlaying()) Play();
 }
 
+void Animation::OnDisable() {
+    // So that a pooled object starts its clip over in each life.
+    if (m_PlayOnEnable) Stop();
+}
+
 std::optional<std::size_t> Animation::Find(std::string_view clip) const {
     for (std::size_t i = 0; i < m_Clips.size(); ++i)
         if (m_Clips[i] && (clip.empty() || m_Clips[i]->Name() == clip)) return i;

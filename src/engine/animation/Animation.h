@@ -45,6 +45,7 @@ private:
     };
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnAnimate() override;
 
     std::optional<std::size_t> Find(std::string_view clip) const;

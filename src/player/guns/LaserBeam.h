@@ -38,6 +38,7 @@ public:
 
     void SetDirection(engine::Vec3 direction) { m_ManualDirection = engine::Normalized(direction); }
     void InitializeForward() { m_InitialForward = Owner().Forward(); }
+    engine::Vec3 Direction() const;
     bool IsFiring() const { return m_Firing; }
     bool IsInvokingOrFiring() const { return m_Invoking || m_Firing; }
 
@@ -61,7 +62,6 @@ private:
     void BeginFiring(float duration);
     void UpdateFiring();
     void UpdateIdle();
-    engine::Vec3 Direction() const;
     void Touch(const engine::RayHit& hit);
     void Hurt(SpriteBase& sprite) const;
     void Draw(engine::Vec3 end, float length);

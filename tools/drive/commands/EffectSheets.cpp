@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "drive/ContactSheet.h"
 #include "drive/script/Command.h"
 #include "effects/ParticleSpawnManager.h"
 #include "effects/lightning/MeshLightningBoltSourceManager.h"
@@ -17,56 +18,6 @@ using Pools = ParticleSpawnManager;
 using Bolts = MeshLightningBoltSourceManager;
 
 constexpr const char* kStage = "EffectStage";
-
-/// Pictures of one size in rows, written out whenever a page is full.
-class ContactSheet {
-public:
-    ContactSheet(std::filesystem::path stem, int columns, int rows)
-        : m_Stem(std::move(stem)), m_Columns(columns), m_Rows(rows) {}
-
-    /// Takes the `part` of the picture, measured from its top left, at one `shrink`th of its size.
-    void Add(const Image& picture, Rect part, int shrink) {
-        const int width = static_cast<int>(part.width) / shrink, height = static_cast<int>(part.height) / shrink;
-        m_Page.width = width * m_Columns;
-        m_Page.height = height * m_Rows;
-        m_Page.bytes.resize(4 * m_Page.width * m_Page.height);
-        const int left = m_Count % m_Columns * width, top = m_Count / m_Columns * height;
-        for (int y = 0; y < height - 1; ++y)
-            for (int x = 0; x < width - 1; ++x)
-                Put(left + x, top + y,
-                    Average(picture, static_cast<int>(part.x) + x * shrink, static_cast<int>(part.y) + y * shrink,
-                            shrink));
-        if (++m_Count == m_Columns * m_Rows) Flush();
-    }
-
-    void Flush() {
-        if (m_Count == 0) return;
-        std::filesystem::create_directories(std::filesystem::absolute(m_Stem).parent_path());
-        const std::string file = fmt::format("{}-{}.png", m_Stem.native(), ++m_Pages);
-        if (!m_Page.SavePng(file)) throw Failure(file + " cannot be written");
-        m_Page = {};
-        m_Count = 0;
-    }
-
-private:
-    static Color Average(const Image& picture, int left, int top, int side) {
-        Color sum = kClear;
-        for (int y = top; y < top + side; ++y)
-            for (int x = left; x < left + side; ++x) sum = sum + picture.At(x, y);
-        return sum * (1.f / static_cast<float>(side * side));
-    }
-
-    void Put(int x, int y, Color color) {
-        auto byte = m_Page.bytes.begin() + 4 * (y * m_Page.width + x);
-        for (const float part : {color.r, color.g, color.b, 1.f})
-            *byte++ = static_cast<std::uint8_t>(RoundToInt(part * 255.f));
-    }
-
-    std::filesystem::path m_Stem;
-    int m_Columns, m_Rows;
-    int m_Count = 0, m_Pages = 0;
-    Image m_Page;
-};
 
 void OpenStage(Session& game, int mission) {
     MissionSpawnManager::mCurrentMission = mission;

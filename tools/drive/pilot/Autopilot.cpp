@@ -47,6 +47,10 @@ float RadiusOf(const SpriteBase& sprite) {
     return std::max(extents.x, extents.y);
 }
 
+float Unease(float gap) {
+    return gap < 0.f ? 1.f - gap : 0.2f * std::max(1.f - gap / kComfort, 0.f);
+}
+
 bool IsPickup(const SpriteBase& sprite) {
     return sprite.m_Class == CollisionClass::Pickup;
 }
@@ -101,6 +105,7 @@ void Autopilot::Steer(const PlayerShip& ship) {
 }
 
 void Autopilot::Look() {
+    m_Beams.Look(kFramesPerDecision * Time::kTick);
     m_Sightings.clear();
     m_LastPositions.resize(SpriteBase::mAllSprites.size());
     for (std::size_t i = 0; i < m_LastPositions.size(); ++i) {
@@ -167,12 +172,11 @@ float Autopilot::DangerOf(Vec2 ship, Vec2 velocity, float radius) const {
     float danger = 0.f;
     for (float time = 0.05f; time < kForesight; time += 0.05f) {
         const Vec2 place = WithinScreen(ship + velocity * std::min(time, kMoveTime));
-        for (const Sighting& thing : m_Sightings) {
-            if (IsPickup(*thing.sprite)) continue;
-            const float gap = Distance(place, thing.position + thing.velocity * time) - thing.radius - radius;
-            if (gap < kComfort)
-                danger += (gap < 0.f ? 1.f - gap : 0.2f * (1.f - gap / kComfort)) * (1.f - time / kForesight);
-        }
+        const float urgency = 1.f - time / kForesight;
+        for (const Sighting& thing : m_Sightings)
+            if (!IsPickup(*thing.sprite))
+                danger += urgency * Unease(Distance(place, thing.position + thing.velocity * time) - thing.radius - radius);
+        danger += urgency * Unease(m_Beams.GapAt(place, time) - radius);
     }
     return danger;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Session.h"
+#include "drive/pilot/BeamWatch.h"
 
 class PlayerShip;
 class SpriteBase;
@@ -47,6 +48,7 @@ private:
     int m_Frame = 0;
     std::vector<Sighting> m_Sightings;
     std::vector<std::optional<engine::Vec2>> m_LastPositions;  ///< By place in the sprite registry.
+    BeamWatch m_Beams;
     engine::Vec2 m_Velocity;
     std::optional<engine::Vec2> m_Finger;  ///< Where it came down.
     std::optional<engine::Vec2> m_Grip;    ///< From the ship to the finger, once the game has taken hold of it.

@@ -23,6 +23,13 @@ void EnemyTiltController::OnCreate() {
     m_SpriteBase = Owner().Get<SpriteBase>();
 }
 
+// Or the leans of one life after another would add up, until the ship flew on its edge.
+void EnemyTiltController::OnDisable() {
+    Owner().SetLocalRotation(m_InitialRotation);
+    m_AmountTilted = {};
+    TiltCenter();
+}
+
 void EnemyTiltController::BarrelRollUp() {
     m_TiltState = TiltState::BarrelRollUp;
     m_Roll.Begin();

@@ -21,6 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDisable() override;
     void Tilt(engine::Vec3 step);
     void Roll(engine::Vec3 step);
 
