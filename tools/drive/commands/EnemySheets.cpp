@@ -49,7 +49,8 @@ int Spectacle() {
         if (!sprite->m_IsEnemyLayer || !sprite->Owner().IsActive() || !sprite->IsInScreenBounds()) continue;
         points += sprite->m_IsWeaponLayer ? 1 : std::abs(sprite->Position().x) < 9.f ? 8 : 0;
     }
-    for (const LaserBeam* beam : FindAll<LaserBeam>()) points += beam->IsFiring() && beam->m_HitLayers.Contains(Layers::Find("Player")) ? 4 : 0;
+    for (const LaserBeam* beam : FindAll<LaserBeam>())
+        points += beam->IsFiring() && beam->m_HitLayers.Contains(Layers::Find("Player")) ? 4 : 0;
     return points;
 }
 

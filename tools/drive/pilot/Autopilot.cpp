@@ -175,7 +175,8 @@ float Autopilot::DangerOf(Vec2 ship, Vec2 velocity, float radius) const {
         const float urgency = 1.f - time / kForesight;
         for (const Sighting& thing : m_Sightings)
             if (!IsPickup(*thing.sprite))
-                danger += urgency * Unease(Distance(place, thing.position + thing.velocity * time) - thing.radius - radius);
+                danger +=
+                    urgency * Unease(Distance(place, thing.position + thing.velocity * time) - thing.radius - radius);
         danger += urgency * Unease(m_Beams.GapAt(place, time) - radius);
     }
     return danger;

@@ -35,7 +35,8 @@ std::vector<BeamWatch::Line> BeamWatch::LinesInSight() {
             lines.push_back({&*object, from, from + Vec2(laser->Direction()) * laser->m_MaxBeamDistance, kThinRadius});
         } else if (const auto* bolt = object->Get<MeshLightningBoltSource>()) {
             if (!bolt->m_Source || !bolt->m_Target) continue;
-            lines.push_back({bolt->m_Source, Vec2(bolt->m_Source->Position()), Vec2(bolt->m_Target->Position()), kThinRadius});
+            lines.push_back(
+                {bolt->m_Source, Vec2(bolt->m_Source->Position()), Vec2(bolt->m_Target->Position()), kThinRadius});
         } else if (object->Get<MeshLaserBeam>()) {
             const BoxCollider* box = object->GetInChildren<BoxCollider>();
             if (!box || box->Owner().LayerName() == "PlayerBeam") continue;
