@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
@@ -11,13 +12,13 @@ namespace engine {
 class RecordingOutput : public AudioOutput {
 public:
     struct Sound {
-        std::string path;
+        std::string_view path;
         float volume;
         bool loop;
     };
 
     void Start(int, const AudioClip& clip, float volume, bool loop) override {
-        m_Played.push_back({clip.Path(), volume, loop});
+        m_Played.push_back({*m_Paths.insert(clip.Path()).first, volume, loop});
     }
 
     const std::vector<Sound>& Played() const { return m_Played; }
@@ -27,6 +28,7 @@ public:
     void Clear() { m_Played.clear(); }
 
 private:
+    std::set<std::string> m_Paths;  ///< So that a sound heard before costs no allocation, as in the game.
     std::vector<Sound> m_Played;
 };
 

@@ -120,6 +120,7 @@ bool BenchGrowth() {
     Session game;
     CreateSave(kStrongest);
     for (int flown = 1; flown <= 55; ++flown) {
+        game.Speaker().Clear();
         OpenMission(game, 76 + flown % 5);
         Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [&] {
                        if (Time::FrameCount() % 600 == 0) Draw(game);
