@@ -27,9 +27,10 @@ const Command kDefeat("defeat escorts|bosses", [](Playback&, Words& words) {
 });
 
 const Condition kWarning("warning ATTACK", [](Session&, Words& words) {
-    return std::ranges::any_of(engine::FindAll<AnnouncedAttack>(), [name = words.Take()](const AnnouncedAttack* attack) {
-        return attack->Name() == name && attack->IsAnnounced();
-    });
+    return std::ranges::any_of(engine::FindAll<AnnouncedAttack>(),
+                               [name = words.Take()](const AnnouncedAttack* attack) {
+                                   return attack->Name() == name && attack->IsAnnounced();
+                               });
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Description.h"
 #include "mission/LevelManager.h"
+#include "mission/PauseButton.h"
 #include "mission/Projectile.h"
 #include "mission/ProjectileManager.h"
 #include "mission/SpriteBase.h"
@@ -59,9 +60,14 @@ void Collector::EnableGravity() {
     m_LastRecharge = 0.f;
     m_NextAsteroid = 0.f;
     if (m_ParticleEmitterRoot) m_ParticleEmitterRoot->SetActive(true);
-    if (!m_AudioSource || !SharedCode::GameOptions::SoundOn()) return;
+    UpdateHum();
+}
+
+void Collector::UpdateHum() const {
+    if (!m_AudioSource) return;
+    if (PauseButton::mGamePaused || !SharedCode::GameOptions::SoundOn()) return m_AudioSource->Pause();
     m_AudioSource->SetVolume(m_InitialVolume * SharedCode::GameOptions::SoundVolume());
-    m_AudioSource->Play();
+    if (!m_AudioSource->IsPlaying()) m_AudioSource->Play();
 }
 
 void Collector::DisableGravity() {
@@ -72,6 +78,7 @@ void Collector::DisableGravity() {
 
 void Collector::OnFrame() {
     if (!m_GravityEnabled) return;
+    UpdateHum();
     const float now = LevelManager::SceneTime();
     if (m_NextAsteroid < now) LaunchAsteroid();
     Pull();

@@ -24,6 +24,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    void UpdateHum() const;
     void LaunchAsteroid();
     void Recharge();
 

@@ -13,6 +13,7 @@
 #include "mission/enemies/bosses/AnnouncedAttack.h"
 #include "mission/enemies/bosses/BossManager.h"
 #include "mission/enemies/weapons/EnemyLaserWeaponController.h"
+#include "mission/enemies/weapons/EnemyPlasmaBeam.h"
 #include "mission/enemies/weapons/EnemyPrimaryWeaponController.h"
 #include "mission/paths/WayPointController.h"
 #include "mission/paths/WayPointControllerExtension.h"
@@ -85,6 +86,7 @@ void EnemyBossShip::OnCreate() {
     m_Attacks = Owner().GetAllInChildren<AnnouncedAttack>();
     m_Guns = Owner().GetAllInChildren<EnemyBurstWeapon>();
     m_Lasers = Owner().GetAllInChildren<EnemyLaserWeaponController>();
+    m_PlasmaBeams = Owner().GetAllInChildren<EnemyPlasmaBeam>();
     FindEscorts();
 
     if (m_Animation) {
@@ -172,7 +174,7 @@ void EnemyBossShip::BeginDeath() {
     if (m_Animation) m_Animation->Stop();
     if (m_SpriteBase->m_MeshExplosionSequence) m_SpriteBase->m_MeshExplosionSequence->StartSequence(kDeathExplosions);
     if (m_WayPointController) m_WayPointController->m_Pause = true;
-    ResetWeaponControllers();
+    CeaseFire();
     TiltCenter();
     StopSpin();
 }
@@ -190,12 +192,14 @@ void EnemyBossShip::ResetAll() {
     for (EnemyShip* escort : m_EnemyShipChildren) escort->KillAndReset();
     if (m_Animation) m_Animation->Stop();
     if (m_WayPointController) m_WayPointController->Reset();
-    ResetWeaponControllers();
+    CeaseFire();
 }
 
-void EnemyBossShip::ResetWeaponControllers() {
+void EnemyBossShip::CeaseFire() {
     for (AnnouncedAttack* attack : m_Attacks) attack->CallOff();
     for (EnemyLaserWeaponController* laser : m_Lasers) laser->ResetAll();
+    for (EnemyPlasmaBeam* beams : m_PlasmaBeams) beams->HideBeams();
+    Owner().SendMessage("DisableGravity");
     for (EnemyBurstWeapon* gun : m_Guns) {
         gun->CancelBurst();
         gun->ResetAll();

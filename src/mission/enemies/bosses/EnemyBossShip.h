@@ -14,6 +14,7 @@ class AnimationClip;
 class AnnouncedAttack;
 class EnemyBurstWeapon;
 class EnemyLaserWeaponController;
+class EnemyPlasmaBeam;
 class EnemyPrimaryWeaponController;
 class EnemyShip;
 class LaserBeam;
@@ -85,7 +86,7 @@ private:
     void LoseEscort(std::size_t index);
     void CountEscorts();
     void BeginDeath();
-    void ResetWeaponControllers();
+    void CeaseFire();
     void UpdatePath();
     void UpdateTilt();
     void Roll(engine::Vec3 step);
@@ -114,6 +115,7 @@ private:
     std::vector<engine::Handle<AnnouncedAttack>> m_Attacks;
     std::vector<engine::Handle<EnemyBurstWeapon>> m_Guns;  ///< All under it, turrets too.
     std::vector<engine::Handle<EnemyLaserWeaponController>> m_Lasers;
+    std::vector<engine::Handle<EnemyPlasmaBeam>> m_PlasmaBeams;
     std::vector<Post> m_Posts;
     int m_CurrentAnimationIndex = 0;
     float m_PausedClipSpeed = 0.f;

@@ -21,12 +21,12 @@ public:
     static void Describe(engine::Description<EnemyPlasmaBeam>& type);
 
     void FireLaserBeams();
+    void HideBeams();
 
 private:
     void OnCreate() override;
     void OnStart() override { HideBeams(); }
     void OnDisable() override { HideBeams(); }
-    void HideBeams();
 
     engine::Handle<MeshLaserBeam> m_PlasmaBeamPrefab;
     engine::Handle<engine::Object> m_BeamParent;  ///< What the beams follow.
