@@ -54,7 +54,7 @@ const Row kRows[] = {
     {KamikazeSeeker_ChildSpawner, {"Larva"}},
     {BreakAwaySnakeDrone_GreenSpreadBullet, {"GreenBall"}},
     {SpiralDrone_PlasmaPulse, {"Plasma"}},
-    {Cycling_PlasmaSpread, {"Plasma"}},
+    {Cycling_PlasmaSpread, {"HeavyPlasma"}},
     {WaypointSpiralDrone_PhotonLaserAlternator, {"GreenPhoton"}},
     {SeekerDrone_PhotonLaser, {"RedPhoton"}},
     {WaypointStrafer_PhotonLaserAlternator, {"GreenPhoton"}},

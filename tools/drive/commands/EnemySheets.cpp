@@ -28,9 +28,9 @@ using Spawner = MissionSpawnManager;
 constexpr int kUnits = 3;
 constexpr float kLongestWait = 9.f;
 
-/// A mission without waves or asteroids, in which nothing hurts the ship.
+/// A mission without waves or asteroids, in which the ship neither takes nor does damage.
 void OpenRange(Session& game) {
-    CreateSave({.tips = false});
+    CreateSave({});
     PrepareForAnyEnemy();
     OpenMission(game, 1);
     StartPlay(game);
@@ -47,7 +47,8 @@ int Spectacle() {
     int points = 6 * static_cast<int>(FindAll<MeshLaserBeam>().size());
     for (const SpriteBase* sprite : SpriteBase::mAllSprites) {
         if (!sprite->m_IsEnemyLayer || !sprite->Owner().IsActive() || !sprite->IsInScreenBounds()) continue;
-        points += sprite->m_IsWeaponLayer ? 1 : std::abs(sprite->Position().x) < 9.f ? 8 : 0;
+        const bool wellInside = std::abs(sprite->Position().x) < 8.5f && std::abs(sprite->Position().y) < 4.5f;
+        points += sprite->m_IsWeaponLayer ? 1 : wellInside ? 8 : 3;
     }
     for (const LaserBeam* beam : FindAll<LaserBeam>())
         points += beam->IsFiring() && beam->m_HitLayers.Contains(Layers::Find("Player")) ? 4 : 0;
