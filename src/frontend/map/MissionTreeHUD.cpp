@@ -20,6 +20,7 @@
 #include "online/members/LeaderBoardSignIn.h"
 #include "online/service/WebInterface.h"
 #include "ui/buttons/Clickable3DObject.h"
+#include "ui/text/Characters.h"
 
 using namespace engine;
 using namespace SharedCode;
@@ -64,6 +65,22 @@ void StepMission(bool next) {
 
 std::string ScoreOf(const XmlNode& row) {
     return FormatWhole(GetAttributeValue_Long(row, "score"));
+}
+
+/// In the units of the text mesh that is to show the line.
+float WidthOf(std::string_view line, const TextMesh& mesh) {
+    TextLayout layout;
+    layout.Arrange(line, {});
+    return layout.Size().x * mesh.Size();
+}
+
+/// The line, or as much of it as fits before three dots.
+std::string Shortened(const std::string& line, const TextMesh& mesh, float room) {
+    constexpr int kMostCharacters = 40;  // Bounds the work on whatever the service sends.
+    std::string shown = line;
+    for (int count = std::min(Characters::Count(line), kMostCharacters); count > 0 && WidthOf(shown, mesh) > room;)
+        shown = fmt::format("{}...", Characters::First(line, --count));
+    return shown;
 }
 
 }  // namespace
@@ -142,12 +159,18 @@ void MissionTreeHUD::LoadLeaderBoard() {
 }
 
 void MissionTreeHUD::LoadLeaderBoardResult(const std::string& xml) {
+    constexpr float kColumnGap = 0.12f;
+    const float width = Distance(m_TextMesh_TopPlayers_Names->Owner().LocalPosition(),
+                                 m_TextMesh_TopPlayers_Scores->Owner().LocalPosition());
     std::string names, scores;
     int place = 0;
     for (const XmlNode& row : XmlNode::Parse(xml).Children()) {
         if (++place > topLimit) break;
-        names += fmt::format("#{}   {}\n", place, GetAttributeValue(row, "UserName"));
-        scores += ScoreOf(row) + "\n";
+        const std::string name = fmt::format("#{}   {}", place, GetAttributeValue(row, "UserName"));
+        const std::string score = ScoreOf(row);
+        const float room = width - WidthOf(score, *m_TextMesh_TopPlayers_Scores) - kColumnGap;
+        names += Shortened(name, *m_TextMesh_TopPlayers_Names, room) + "\n";
+        scores += score + "\n";
     }
     m_TextMesh_TopPlayers_Names->SetText(names.empty() ? "No Scores Found..." : names);
     m_TextMesh_TopPlayers_Scores->SetText(scores);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/records/PlayerInfo.h"
 #include "core/records/SceneInfo.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,21 @@ using MissionType = MissionSpawnManager::MissionType;
 
 ENGINE_COMPONENT(MissionTreeTileHUD);
 
+namespace {
+
+/// Of a text whose every line ends in a line break.
+float HeightOfLines(const TextMesh& text) {
+    const auto lines = static_cast<float>(std::ranges::count(text.Text(), '\n'));
+    return text.LocalBounds().Size().y * lines / (lines + 1.f);
+}
+
+void SetLocalY(Object& object, float y) {
+    const Vec3 position = object.LocalPosition();
+    object.SetLocalPosition({position.x, y, position.z});
+}
+
+}  // namespace
+
 void MissionTreeTileHUD::Describe(Description<MissionTreeTileHUD>& type) {
     type.Base<SeenByCamera>();
     type.Needs<MeshFadeRecursive>();
@@ -30,6 +47,8 @@ void MissionTreeTileHUD::Describe(Description<MissionTreeTileHUD>& type) {
     type.Required("m_TextMesh_Message", &MissionTreeTileHUD::m_TextMesh_Message);
     type.Required("m_AtlasSprite_Icon", &MissionTreeTileHUD::m_AtlasSprite_Icon);
     type.Required("m_MeshBG", &MissionTreeTileHUD::m_MeshBG);
+    type.Required("m_Card", &MissionTreeTileHUD::m_Card);
+    type.Required("m_Foot", &MissionTreeTileHUD::m_Foot);
 }
 
 void MissionTreeTileHUD::OnCreate() {
@@ -64,6 +83,11 @@ void MissionTreeTileHUD::SetMission(int tileIndex) {
     if (m_MissionNumber == 0) m_MeshFadeRecursive->SetAlpha(0.f);
     m_MissionNumber = tile->MissionNumber();
     MissionTreeTileSpawner::SaveSelectedMission(m_MissionNumber);
+}
+
+void MissionTreeTileHUD::ForgetMission() {
+    m_MissionNumber = 0;
+    m_MeshFadeRecursive->SetAlpha(0.f);
 }
 
 bool MissionTreeTileHUD::IsFadingOut() const {
@@ -104,6 +128,22 @@ std::string MissionTreeTileHUD::GetStatData(StarRow rowType) const {
 void MissionTreeTileHUD::LoadTopPlayers() {
     m_TextMesh_TopPlayers->SetText("");
     if (m_MissionNumber > 0) LoadTopScoresFromXML(m_MissionNumber);
+    FitPlateToTexts();
+}
+
+void MissionTreeTileHUD::FitPlateToTexts() {
+    constexpr float kGap = 0.14f;
+    float height = 0.f;
+    for (TextMesh* text : {m_TextMesh_MissionStats, m_TextMesh_TopPlayers}) {
+        if (text->Text().empty()) continue;
+        SetLocalY(text->Owner(), -height - kGap);
+        height += kGap + HeightOfLines(*text);
+    }
+    m_MeshBG->SetEnabled(height > 0.f);
+    m_Foot->SetEnabled(height > 0.f);
+    if (height > 0.f) m_MeshBG->Owner().SetLocalScale({1.f, height, 1.f});
+    SetLocalY(m_Foot->Owner(), -height);
+    SetLocalY(*m_Card, height / 2.f);
 }
 
 void MissionTreeTileHUD::LoadTopScoresFromXML(int missionNumber) {

@@ -39,8 +39,8 @@ public:
 
     /// Cross-fades to the mission of that tile, and stores it as the selected one, unless it is shown already.
     void SetMission(int tileIndex);
-    /// Makes the next SetMission read everything afresh.
-    void ForgetMission() { m_MissionNumber = 0; }
+    /// Hides the panel, and makes the next SetMission read everything afresh.
+    void ForgetMission();
     bool IsFadingOut() const;
     void UpdateCaptions();
     void LoadMissionStats();
@@ -57,6 +57,8 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    /// Stacks the texts under the title, and gives them just as much plate as they need.
+    void FitPlateToTexts();
     void mSelf_OnDownloadMissionScores(const std::string& response);
 
     engine::Handle<engine::TextMesh> m_TextMesh_Title;
@@ -64,7 +66,9 @@ private:
     engine::Handle<engine::TextMesh> m_TextMesh_TopPlayers;
     engine::Handle<engine::TextMesh> m_TextMesh_Message;
     engine::Handle<AtlasSprite> m_AtlasSprite_Icon;
-    engine::Handle<engine::MeshRenderer> m_MeshBG;
+    engine::Handle<engine::MeshRenderer> m_MeshBG;  ///< One unit high, down from the card's origin.
+    engine::Handle<engine::MeshRenderer> m_Foot;  ///< Closes the plate below.
+    engine::Handle<engine::Object> m_Card;  ///< Holds the texts and the plate; it rises as they grow.
 
     engine::Handle<MeshFadeRecursive> m_MeshFadeRecursive;
     engine::XmlNode m_TopMissionScores;

@@ -16,7 +16,7 @@ const Command kSelect("select N", [](Playback& playback, Words& words) {
 });
 
 const Command kSampleScores("sample-scores", [](Playback& playback, Words&) {
-    constexpr const char* kNames[] = {"Halcyon", "Wrenfeather", "Oro",     "Marrowgate", "Tessaly",
+    constexpr const char* kNames[] = {"Halcyon", "Wrenfeather", "Oro",     "MarrowgateTheWanderer", "Tessaly",
                                       "Brandt",  "Ione",        "Kestrel", "Nyx",        "Umber"};
     Session& game = playback.Game();
     Profiles::SignInUserID(1, kNames[0]);
