@@ -28,6 +28,7 @@ void MissionSummary::Describe(Description<MissionSummary>& type) {
     type.Required("m_NextMission", &MissionSummary::m_NextMission);
     type.Required("m_TopPlayersHeading", &MissionSummary::m_TopPlayersHeading);
     type.Required("m_TopPlayersValues", &MissionSummary::m_TopPlayersValues);
+    type.Required("m_Medal", &MissionSummary::m_Medal);
 }
 
 void MissionSummary::OnCreate() {
@@ -50,6 +51,7 @@ void MissionSummary::OnStart() {
 
 void MissionSummary::Show() {
     Owner().SetActive(true);
+    m_Medal->SetActive(true);
     ResetInfo();
     ToggleCaptions(false);
     ToggleButtons(false);
@@ -104,6 +106,7 @@ void MissionSummary::MissionSummary_OnRowComplete(MissionSummaryStatRow& row) {
 void MissionSummary::TypeTopScores() {
     std::string text = MissionTreeTileHUD::GetTopScoresForMission(MissionSpawnManager::mCurrentMission);
     if (text.empty()) return EndSummary();
+    m_Medal->SetActive(false);
     m_TopPlayersHeading->Owner().SetActive(true);
     m_TopPlayersValues->SetText(std::move(text));
 }

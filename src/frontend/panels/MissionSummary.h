@@ -45,6 +45,7 @@ private:
     engine::Handle<Clickable3DObject> m_NextMission;
     engine::Handle<engine::TextMesh> m_TopPlayersHeading;
     engine::Handle<TypingText> m_TopPlayersValues;
+    engine::Handle<engine::Object> m_Medal;  ///< Stands where the top scores go, until there are any.
 
     engine::Handle<MeshFadeRecursive> m_MeshFadeRecursive;
     MissionSpawnManager::MissionType m_MissionType{};
