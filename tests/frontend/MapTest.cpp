@@ -2,7 +2,10 @@
 
 #include "core/saves/Profiles.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "frontend/TitleTest.h"
+#include "frontend/map/MissionMapMessage.h"
 #include "frontend/map/MissionTreeHUD.h"
 #include "frontend/map/MissionTreeTile.h"
 #include "frontend/map/MissionTreeTileHUD.h"
@@ -134,14 +137,38 @@ TEST_F(MapTest, ThePanelListsTheRowsOfTheKindOfMissionAndForgetsThemWithTheSave)
     EXPECT_FALSE(Shows("PERSONAL BEST"));
 }
 
+TEST_F(MapTest, ThePanelsPlateIsAsHighAsItsTexts) {
+    Answer("GetLBMS", MissionScores({{1, 1, 50}, {1, 2, 40}, {1, 3, 30}, {1, 4, 20}, {1, 5, 10}}));
+    OpenMap(1);
+    ASSERT_TRUE(ComesToShow("5: P5"));
+    const auto part = [&](const std::string& name) { return FindObject("Face/Card/" + name); };
+    const float lastLine = part("TopScores")->LocalPosition().y - 6.f * part("TopScores")->Get<TextMesh>()->Size();
+    EXPECT_NEAR(-part("Body")->LocalScale().y, lastLine, 0.01f);
+
+    Choose("MISSION 2");
+    ASSERT_TRUE(ComesToShow("MISSION 02"));
+    EXPECT_FALSE(part("Body")->Get<MeshRenderer>()->IsEnabled()) << "there is nothing but the title";
+}
+
+TEST_F(MapTest, AMessageStaysForTwoSecondsBetweenItsFades) {
+    OpenMap(0);
+    MissionMapMessage::mSelf->Show("Welcome back");
+    RunSeconds(2.8f);
+    EXPECT_TRUE(MissionMapMessage::mSelf->Owner().IsActive());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(MissionMapMessage::mSelf->Owner().IsActive());
+}
+
 TEST_F(MapTest, TheTopPlayersComeFromTheServiceForTheChosenPeriod) {
     std::string rows = R"(<p UserName="Ada" score="1234567"/><p UserName="Bo"/>)";
-    for (int i = 3; i <= 12; ++i) rows += R"(<p UserName="Cy" score="5"/>)";
+    rows += R"(<p UserName="Maximiliana_of_the_Outer_Rim" score="5"/>)";
+    for (int i = 4; i <= 12; ++i) rows += R"(<p UserName="Cy" score="5"/>)";
     Answer("GetLB", "<r>" + rows + "</r>");
     Answer("GetLBMS", MissionScores({{1, 8, 4000}}));
     Profiles::SignInUserID(7, "Ada");
     OpenMap(0);
     EXPECT_TRUE(Shows("#1 Ada #2 Bo"));
+    EXPECT_TRUE(Shows("#3 Maximiliana") && Shows("... #4 Cy")) << "a long name stops short of its score";
     EXPECT_TRUE(Shows("1,234,567 0 5"));
     EXPECT_TRUE(Shows("#10"));
     EXPECT_FALSE(Shows("#11"));

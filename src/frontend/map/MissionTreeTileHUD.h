@@ -67,8 +67,8 @@ private:
     engine::Handle<engine::TextMesh> m_TextMesh_Message;
     engine::Handle<AtlasSprite> m_AtlasSprite_Icon;
     engine::Handle<engine::MeshRenderer> m_MeshBG;  ///< One unit high, down from the card's origin.
-    engine::Handle<engine::MeshRenderer> m_Foot;  ///< Closes the plate below.
-    engine::Handle<engine::Object> m_Card;  ///< Holds the texts and the plate; it rises as they grow.
+    engine::Handle<engine::MeshRenderer> m_Foot;    ///< Closes the plate below.
+    engine::Handle<engine::Object> m_Card;          ///< Holds the texts and the plate; it rises as they grow.
 
     engine::Handle<MeshFadeRecursive> m_MeshFadeRecursive;
     engine::XmlNode m_TopMissionScores;

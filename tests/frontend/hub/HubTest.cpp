@@ -13,6 +13,7 @@
 #include "frontend/hub/mission/StatsOverlay.h"
 #include "frontend/hub/settings/ControlType.h"
 #include "frontend/skills/SkillTreeTile.h"
+#include "frontend/title/ExitPrompt.h"
 #include "player/hud/PlayerHealthMeter3D.h"
 #include "support/MissionTest.h"
 #include "ui/buttons/LightSweepAnimator.h"
@@ -289,6 +290,20 @@ TEST_F(HubTest, TheMenuOverlayOffersTheMissionOnlyInPlay) {
     overlay.Initialize();
     EXPECT_TRUE(Shows("Swipe Sensitivity"));
     EXPECT_FALSE(Shows("Difficulty:"));
+}
+
+TEST_F(HubTest, TheExitPromptResumesOrLeavesTheMission) {
+    Pause();
+    Object& prompt = Make<ExitPrompt>("Hub/Spare/ExitPrompt").Owner();
+    RunFrames();
+    EXPECT_FALSE(prompt.IsActive());
+    prompt.SetActive(true);
+    TapText("Cancel");
+    EXPECT_FALSE(PauseButton::mGamePaused);
+
+    drive::OpenHub(*this);
+    TapText("Yes");
+    EXPECT_TRUE(RunUntil([] { return SceneName() == "SpaceSplash"; }));
 }
 
 TEST_F(HubTest, TheStatisticsPanelsShowTheRecord) {

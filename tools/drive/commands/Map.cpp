@@ -16,8 +16,9 @@ const Command kSelect("select N", [](Playback& playback, Words& words) {
 });
 
 const Command kSampleScores("sample-scores", [](Playback& playback, Words&) {
-    constexpr const char* kNames[] = {"Halcyon", "Wrenfeather", "Oro",     "MarrowgateTheWanderer", "Tessaly",
-                                      "Brandt",  "Ione",        "Kestrel", "Nyx",        "Umber"};
+    constexpr const char* kNames[] = {"Halcyon", "Wrenfeather", "Oro",  "MarrowgateTheWanderer",
+                                      "Tessaly", "Brandt",      "Ione", "Kestrel",
+                                      "Nyx",     "Umber"};
     Session& game = playback.Game();
     Profiles::SignInUserID(1, kNames[0]);
     game.RunUntilAnswered([] { return HttpQueue::JobCount() == 0; });
