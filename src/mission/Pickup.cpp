@@ -4,6 +4,7 @@
 
 #include "core/Sounds.h"
 #include "core/records/PlayerInfo.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Description.h"
 #include "frontend/skills/SkillTreeRow.h"
 #include "mission/SpriteBase.h"
@@ -66,4 +67,10 @@ void Pickup::OnFrame() {
     const Vec3 toShip(Vec2(ship->Owner().Position() - m_SpriteBase->Position()), 0.f);
     const float reach = ship->m_GravitationalPull * m_GravityRangePerUnit + mBaseGravityRange;
     if (Length(toShip) < reach) m_SpriteBase->SetDirection(Normalized(toShip) * kAttractionSpeed);
+}
+
+// The first touch can come while the ship is dead. Its gravity would then hold the pickup inside it for good, and a
+// mission does not end while a pickup is in play.
+void Pickup::OnTriggerStay(Collider& other) {
+    if (const PlayerShip* ship = other.Owner().Get<PlayerShip>()) ship->m_SpriteBase->ProcessCollision(*m_SpriteBase);
 }

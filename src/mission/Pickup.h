@@ -42,6 +42,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnTriggerStay(engine::Collider& other) override;
 
     engine::Ref<engine::AudioClip> m_AudioClip_Pickup;
     engine::Handle<SpriteBase> m_SpriteBase;

@@ -144,6 +144,16 @@ TEST_F(Sprites, ABlinkingShipCollectsAPickupExactlyOnce) {
     EXPECT_EQ(Record().m_ShardsCollected, 2);
 }
 
+TEST_F(Sprites, APickupThatTheShipCouldNotTakeAtFirstTouchIsTakenOnceItCan) {
+    PlayerShip::mSelf->m_IsAlive = false;
+    PickupManager::ForceSpawnPickupWithValue(Pickup::PickupType::ExperienceShard, Player().Position(), 1, 0.f, 2);
+    RunFrames(5);
+    ASSERT_EQ(Record().m_ShardsCollected, 0);
+    PlayerShip::mSelf->m_IsAlive = true;
+    RunFrames(5);
+    EXPECT_EQ(Record().m_ShardsCollected, 2);
+}
+
 TEST_F(MissionTest, TheShipCannotBeHitWhileItFirstBlinks) {
     StartMission();
     RunSeconds(1.f);
