@@ -13,6 +13,12 @@ bool ReadFlag(std::string_view key, bool fallback) {
     return Prefs().GetInt(key, fallback) == 1;
 }
 
+/// The fallback when the stored number lies off its slider.
+float ReadAmount(std::string_view key, float fallback, float most) {
+    const float amount = Prefs().GetFloat(key, fallback);
+    return amount >= 0.f && amount <= most ? amount : fallback;
+}
+
 /// The first choice when the stored number is none of them.
 template <class E>
 E ReadChoice(std::string_view key, E last) {
@@ -23,15 +29,15 @@ E ReadChoice(std::string_view key, E last) {
 }  // namespace
 
 void GameOptions::Load() {
-    SetMusicVolume(Prefs().GetFloat("mMusicVolume", 0.75f));
-    SetSoundVolume(Prefs().GetFloat("mSoundVolume", 0.75f));
+    SetMusicVolume(ReadAmount("mMusicVolume", 0.75f, 1.f));
+    SetSoundVolume(ReadAmount("mSoundVolume", 0.75f, 1.f));
     mTutorialTipsOn = ReadFlag("mTutorialTipsOn", true);
     SetSoundOn(ReadFlag("mSoundOn", true));
     mWeaponButtonLayout = ReadChoice("mWeaponButtonLayout", WeaponButtonLayout::VLeft);
     mInvertForward = ReadFlag("mInvertForward", true);
     mShowDamageCaptions = ReadFlag("mShowDamageCaptions", false);
     mTiltAngle = Prefs().GetFloat("mTiltAngle_f", 90.f);
-    mSwipeSensitivity = Prefs().GetFloat("mSwipeSensitivity", 1.f);
+    mSwipeSensitivity = ReadAmount("mSwipeSensitivity", 1.f, 2.f);
     mControlType = ReadChoice("mControlType", ControlType::Swipe);
     PlayerShip::ApplyControlSettings();
 }

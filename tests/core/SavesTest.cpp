@@ -134,8 +134,14 @@ TEST_F(Saves, StoredNumbersAreBroughtIntoRangeAndTheExcessIsRefunded) {
     EXPECT_EQ(record.m_CapacityPoints, 1);
     EXPECT_THAT(record.m_SpecialWeaponButtonOrders[Assault], testing::Each(-1));
 
-    StoreRecord("<m_WeaponSkills><LaserNova_Weapon>2147483647</LaserNova_Weapon></m_WeaponSkills>");
-    EXPECT_GT(StoredRecord().m_AttributePoints, 0);
+    StoreRecord(R"(<m_WeaponSkills><LaserNova_Weapon>2147483647</LaserNova_Weapon></m_WeaponSkills>
+        <m_TotalKills>2147483647</m_TotalKills><m_ShardsGoal>2147483647</m_ShardsGoal><m_Shards>-9</m_Shards>)");
+    const PlayerInfo extreme = StoredRecord();
+    EXPECT_EQ(extreme.m_Shards, 0);
+    for (const int count : {extreme.m_AttributePoints, extreme.m_TotalKills, extreme.m_ShardsGoal}) {
+        EXPECT_GT(count, 1'000'000);
+        EXPECT_LT(count, 2'000'000'000) << "counting on would overflow";
+    }
 }
 
 TEST_F(Saves, AnUnreadableProfileIsLeftAloneUntilANewSaveSetsItAside) {
@@ -247,7 +253,11 @@ TEST_F(Saves, EachBestOfAMissionIsKeptApartUntilTheDifficultyChanges) {
 
 TEST_F(Saves, OptionsHaveTheirDefaultsAndSurviveARestart) {
     Prefs().SetInt("mControlType", 9);
+    Prefs().SetFloat("mMusicVolume", 400.f);
+    Prefs().SetFloat("mSwipeSensitivity", -1.f);
     GameOptions::Load();
+    EXPECT_EQ(GameOptions::MusicVolume(), 0.75f);
+    EXPECT_EQ(GameOptions::SwipeSensitivity(), 1.f);
     EXPECT_EQ(GameOptions::SoundVolume(), 0.75f);
     EXPECT_EQ(GameOptions::mTiltAngle, 90.f);
     EXPECT_EQ(GameOptions::ControlTypeValue(), GameOptions::ControlType::DynamicOffset);

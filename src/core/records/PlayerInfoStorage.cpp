@@ -22,6 +22,9 @@ using namespace engine;
 namespace SharedCode {
 namespace {
 
+/// Far beyond what play reaches, and far enough below the largest int that play can go on counting.
+constexpr int kLargestCount = 1'000'000'000;
+
 std::string MissionName(int mission) {
     return "Mission_" + std::to_string(mission);
 }
@@ -57,7 +60,7 @@ int ReadGridEntry(const XmlNode& parent, std::string_view name, E key) {
 
 /// The stored units cut to the limit. What was cut off is paid back into `points`.
 int WithinLimit(int stored, int limit, int cost, int& points) {
-    if (stored > limit) points = SaturatingAdd(points, std::int64_t{stored - limit} * cost);
+    if (stored > limit) points = std::min(SaturatingAdd(points, std::int64_t{stored - limit} * cost), kLargestCount);
     return std::clamp(stored, 0, limit);
 }
 
@@ -78,24 +81,25 @@ bool PlayerInfo::Load() {
     }
 
     const auto readInt = [&](std::string_view name) { return GetNodeValue_Int(node.Child(name)); };
+    const auto readCount = [&](std::string_view name) { return std::clamp(readInt(name), 0, kLargestCount); };
     const auto readFloat = [&](std::string_view name) { return GetNodeValue_Float(node.Child(name)); };
     constexpr int kLastMission = MissionSpawnManager::mMaxExtendedMissionNumber;
     m_TotalPlaytime = readFloat("m_TotalPlaytime");
     m_TotalGamePlaytime = readFloat("m_TotalGamePlaytime");
-    m_TotalDeaths = readInt("m_TotalDeaths");
-    m_TotalKills = readInt("m_TotalKills");
-    m_TotalMissionsCompleted = readInt("m_TotalMissionsCompleted");
+    m_TotalDeaths = readCount("m_TotalDeaths");
+    m_TotalKills = readCount("m_TotalKills");
+    m_TotalMissionsCompleted = readCount("m_TotalMissionsCompleted");
     m_HighestMissionCompleted = std::clamp(readInt("m_HighestMissionCompleted"), -1, kLastMission);
     m_LastMissionPlayed = std::clamp(readInt("m_LastMissionPlayed"), 0, kLastMission);
-    m_Shards = readInt("m_Shards");
-    m_ShardsGoal = std::max(readInt("m_ShardsGoal"), m_ShardsToFirstLevel);
-    m_TotalShardsCollected = readInt("m_TotalShardsCollected");
-    m_Level = readInt("m_Level");
-    m_AttributePoints = readInt("m_AttributePoints");
+    m_Shards = readCount("m_Shards");
+    m_ShardsGoal = std::max(readCount("m_ShardsGoal"), m_ShardsToFirstLevel);
+    m_TotalShardsCollected = readCount("m_TotalShardsCollected");
+    m_Level = readCount("m_Level");
+    m_AttributePoints = readCount("m_AttributePoints");
     m_SpawnNextBonusEnemy = readFloat("m_SpawnNextBonusEnemy");
     const auto ship = static_cast<ShipType>(readInt("m_ShipType"));
     m_ShipType = PerShip<int>::Covers(ship) ? ship : ShipType::Assault;
-    m_CapacityPoints = readInt("m_CapacityPoints");
+    m_CapacityPoints = readCount("m_CapacityPoints");
     m_ScoreMultiplier = GetNodeValue_Float(node.Child("m_ScoreMultiplier"), 1.f);
 
     for (int mission = 0; mission < std::ssize(m_MaxCapCollected); ++mission)
