@@ -78,6 +78,8 @@ void LevelManager::UpdateWeaponMods() {
         mount->SetEnabled(mount->m_HasWarheads);
     }
     mPlayerInfo->m_MultiplierCap = kMultiplierCap;
+    // A damaged save can hold any multiplier, and the first kill would be scored with it.
+    mPlayerInfo->m_ScoreMultiplier = Clamp(mPlayerInfo->m_ScoreMultiplier, 1.f, float{kMultiplierCap});
     PlayerHUD3D::UpdateShardsCaption();
     PauseButton::UpdateSkillPointsText();
     SpecialWeaponButton::UpdateWeapons();
@@ -164,8 +166,9 @@ void LevelManager::ResumeFromCheckpoint() {
     if (PlayerHealthMeter3D::mSelf) PlayerHealthMeter3D::mSelf->UpdateBlocks();
 
     if (checkpoint.m_ShieldTimeRemaining <= 0.f) return;
-    const float used = ship->m_ShieldTimeout - checkpoint.m_ShieldTimeRemaining;
-    ship->EnableShield(SceneTime() - used, checkpoint.m_ActiveShieldType);
+    // Only the new shield tells its time-out: the last one may have been of the other kind.
+    ship->EnableShield(SceneTime(), checkpoint.m_ActiveShieldType);
+    ship->m_ShieldStartTime -= ship->m_ShieldTimeout - checkpoint.m_ShieldTimeRemaining;
 }
 
 void LevelManager::HandleGameOver() {

@@ -70,6 +70,25 @@ TEST_F(Levels, ACheckpointGivesBackTheRunAndTheWholeClosingWait) {
     EXPECT_EQ(Level().m_GameState, GameState::Over);
 }
 
+TEST_F(Levels, ACheckpointGivesBackWhatWasLeftOfItsShieldWhateverShieldCameAfter) {
+    StartMission(1);
+    RunSeconds(1.f);
+    PlayerShip& ship = *PlayerShip::mSelf;
+    ship.EnableShield(LevelManager::SceneTime(), ShieldType::Invincibility);
+    const float left = ship.m_ShieldTimeout - 4.f;
+    RunSeconds(4.f);
+    Level().SaveCheckpoint();
+    LevelManager::mPlayerInfo->m_WeaponSkills[ShipType::Assault][SkillType::AbsorbtionShield_Duration] = 15;
+    ship.EnableShield(LevelManager::SceneTime(), ShieldType::Absorbtion);
+
+    Level().LoadCheckpoint();
+    ScreenFade::mSelf->StartFadeIn(0.1f);
+    ASSERT_TRUE(RunUntil(LevelManager::IsPlaying));
+    RunSeconds(left - 0.2f);
+    EXPECT_GT(ship.m_ShieldStartTime, 0.f);
+    EXPECT_TRUE(RunUntil([&] { return ship.m_ShieldStartTime <= 0.f; }, 3.f));
+}
+
 TEST_F(Levels, OnlyASequentialWaveHoldsTheNextOneBack) {
     StartMission(1);
     PlayWaves({{EnemyType::PurpleSaucer, 1, false},
