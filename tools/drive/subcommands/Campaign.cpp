@@ -2,6 +2,7 @@
 
 #include "core/ScreenFade.h"
 #include "core/records/PlayerInfo.h"
+#include "core/saves/SaveSlots.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/pilot/Shopping.h"
@@ -60,7 +61,11 @@ private:
     }
 
     void StartNewSave() {
-        DifficultySelectionBar::SetMaxDifficulty(m_Options.difficulty);
+        if (m_Options.difficulty != Difficulty::Easy) {
+            // As if an earlier save had unlocked it.
+            SaveSlots::CreateSaveGame(Difficulty::Easy);
+            DifficultySelectionBar::SetMaxDifficulty(m_Options.difficulty);
+        }
         m_Game.OpenScene("Logo");
         WaitFor("ver: ");
         m_Game.Tap(Screen::Size() / 2.f);
@@ -68,6 +73,7 @@ private:
         for (int step = 0; step < static_cast<int>(m_Options.difficulty); ++step) Choose("Up");
         Choose("OK");
         Choose("Load");
+        if (SaveSlots::mCurrentDifficulty != m_Options.difficulty) throw Failure("the save has another difficulty");
     }
 
     bool PlayMission(int mission) {
