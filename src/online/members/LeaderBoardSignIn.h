@@ -1,19 +1,20 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+#include "online/members/SignInDialog.h"
 
-/// The dialog in which a member signs in to the leaderboard.
-class LeaderBoardSignIn : public engine::Component {
+/// The dialog in which a member signs the profile in to the leaderboard.
+class LeaderBoardSignIn : public SignInDialog {
 public:
-    static inline engine::Handle<LeaderBoardSignIn> mSelf;
+    static void Describe(engine::Description<LeaderBoardSignIn>& type);
 
-    /// `parentScreen`, which may be null, is hidden meanwhile.
-    void Show(engine::Object* parentScreen) {
-        Owner().SetActive(true);
-        m_ParentScreen = parentScreen;
-        if (parentScreen) parentScreen->SetActive(false);
-    }
+    static inline engine::Handle<LeaderBoardSignIn> mSelf;
+    engine::Event<LeaderBoardSignIn&, bool> OnSignInComplete;  ///< False after Back.
 
 private:
-    engine::Handle<engine::Object> m_ParentScreen;
+    void OnCreate() override;
+    std::string_view DescriptionText() const override;
+    std::string_view Source() const override { return "Leaderboard"; }
+    void KeepMember(int userID, const std::string& username) override;
+    void RaiseComplete(int userID, const std::string& username) override;
 };
