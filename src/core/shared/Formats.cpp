@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/platform/Clock.h"
@@ -57,6 +58,17 @@ std::string FormatLongTime(const DateTime& time) {
 
 std::string FormatDateTime(const DateTime& time) {
     return fmt::format("{}/{}/{} {}", time.month, time.day, time.year, FormatLongTime(time));
+}
+
+std::string FormatFullDateTime(const DateTime& time) {
+    using namespace std::chrono;
+    constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+    const year_month_day date = year(time.year) / time.month / time.day;
+    if (!date.ok()) return FormatFullDateTime({});
+    return fmt::format("{}, {} {}, {:04} {}", kDays[weekday(sys_days(date)).c_encoding()], kMonths[time.month - 1],
+                       time.day, time.year, FormatLongTime(time));
 }
 
 DateTime LocalNow() {

@@ -25,6 +25,8 @@ std::string FormatShortest(float value);
 std::string FormatLongTime(const DateTime& time);
 /// "3/9/2014 3:04:05 PM".
 std::string FormatDateTime(const DateTime& time);
+/// "Sunday, March 9, 2014 3:04:05 PM".
+std::string FormatFullDateTime(const DateTime& time);
 /// The device's clock.
 DateTime LocalNow();
 

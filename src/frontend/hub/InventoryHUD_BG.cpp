@@ -28,6 +28,7 @@
 #include "online/addins/AddInsOverlay.h"
 #include "online/addins/AddInsSupportDialog.h"
 #include "online/leaderboard/ScreenLeaderboard.h"
+#include "online/members/LeaderBoardSignIn.h"
 #include "player/PlayerShip.h"
 #include "player/hud/PlayerHealthMeter3D.h"
 #include "ui/buttons/HoldableButton.h"
@@ -121,7 +122,7 @@ void InventoryHUD_BG::OnFrame() {
 
 bool InventoryHUD_BG::IsDialogShowing() {
     return IsAnyScreenActive<HelpDialog, AddInPurchaseDialog, AddInsSupportDialog, SpecialWeaponOrderOverlay,
-                             SkillTreeTileDetails, ConfirmationPrompt>();
+                             SkillTreeTileDetails, ConfirmationPrompt, LeaderBoardSignIn>();
 }
 
 void InventoryHUD_BG::UpdateAttributePointsCaption() {

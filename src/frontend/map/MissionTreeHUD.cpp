@@ -6,9 +6,7 @@
 #include "core/saves/Profiles.h"
 #include "core/saves/SaveSlots.h"
 #include "core/shared/Formats.h"
-#include "core/shared/Service.h"
 #include "core/shared/XmlHelpers.h"
-#include "engine/platform/Device.h"
 #include "engine/scene/Description.h"
 #include "frontend/hub/InventoryHUD_BG.h"
 #include "frontend/map/MissionTreeTileHUD_TopScoresTab.h"
@@ -46,10 +44,6 @@ void GoBack() {
 void OpenSignIn() {
     ScreenLeaderboard* screen = ScreenLeaderboard::mSelf;
     if (screen && screen->m_SignInDialogPrefab) screen->m_SignInDialogPrefab->Show(&screen->Owner());
-}
-
-void OpenRegistration() {
-    if (const std::string url = ServiceUrl("/Registration.aspx"); !url.empty()) Device::OpenUrl(url);
 }
 
 void SwitchDifficulty() {
@@ -115,7 +109,7 @@ void MissionTreeHUD::OnCreate() {
     listen(*m_Button_Back, GoBack);
     listen(*m_Button_SignIn, OpenSignIn);
     listen(*m_Button_SignOut, [] { SplashGUIMenus::mSelf->m_ShowSignOut = true; });
-    listen(*m_Button_Join, OpenRegistration);
+    listen(*m_Button_Join, SignInDialog::OpenRegistration);
     listen(*m_Button_Help, [] { SplashGUIMenus::mSelf->m_ShowHelp = true; });
     listen(*m_Button_SwitchDifficulty, SwitchDifficulty);
     listen(*m_Button_NextMission, [] { StepMission(true); });

@@ -97,7 +97,12 @@ void SplashGUIMenus::OnStart() {
         MissionTreeTileSpawner::ShowAllQuadrants(true);
         m_MenuState = MenuState::MissionSelect;
     }
-    if (ScreenFade::mSelf) ScreenFade::mSelf->OnFadeComplete.Add(this, &SplashGUIMenus::mSelf_OnFadeComplete);
+    if (ScreenFade::mSelf) {
+        // After a fade-out, the rating prompt would only flash up before the next scene.
+        ScreenFade::mSelf->OnFadeComplete.Add(this, [this](ScreenFade::FadeState fade) {
+            if (fade == ScreenFade::FadeState::FadeIn) mSelf_OnFadeComplete();
+        });
+    }
 }
 
 void SplashGUIMenus::OnFrame() {

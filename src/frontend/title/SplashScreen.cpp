@@ -4,6 +4,7 @@
 #include "engine/scene/Description.h"
 #include "frontend/hub/InventoryHUD_BG.h"
 #include "online/leaderboard/LeaderBoardStats.h"
+#include "online/leaderboard/TickerTape.h"
 #include "online/service/WebInterface.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ void SplashScreen::OnStart() {
     if (LeaderBoardStats::WaitingToUpload()) LeaderBoardStats::SaveToDisk();
     LeaderBoardStats::Initialize();
     CheckForLatestData();
+    TickerTape::ShowAgain();
 }
 
 void SplashScreen::CheckForLatestData() {

@@ -28,8 +28,8 @@ void SetAllActive(const std::vector<Handle<Clickable3DObject>>& buttons, bool ac
 }  // namespace
 
 void Profiles::Describe(Description<Profiles>& type) {
-    type.Required("m_ProfileButtons", &Profiles::m_ProfileButtons);
-    type.Required("m_DeleteButtons", &Profiles::m_DeleteButtons);
+    type.Field("m_ProfileButtons", &Profiles::m_ProfileButtons);
+    type.Field("m_DeleteButtons", &Profiles::m_DeleteButtons);
     type.Required("m_Heading", &Profiles::m_Heading);
     type.Required("m_Version", &Profiles::m_Version);
     type.Required("m_IID", &Profiles::m_IID);

@@ -51,10 +51,7 @@ void SaveSlots::Describe(Description<SaveSlots>& type) {
 
 void SaveSlots::OnCreate() {
     mSelf = this;
-    if (TickerTape* ticker = TickerTape::mSelf; ticker && !ticker->Owner().IsActive()) {
-        ticker->Owner().SetActive(true);
-        ticker->LoadLeaderBoard();
-    }
+    TickerTape::ShowAgain();
     if (m_SignInDialogPrefab) Instantiate(*m_SignInDialogPrefab);
     for (int slot = 0; slot < std::ssize(m_SaveSlots); ++slot)
         m_SaveSlots[slot]->OnMousePressed.Add(this, [this, slot] { SaveSlot_OnMousePressed(slot); });
