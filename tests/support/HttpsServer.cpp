@@ -1,8 +1,6 @@
 #include "support/HttpsServer.h"
 
 #include <httplib.h>
-#include <openssl/pem.h>
-#include <openssl/x509v3.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -10,32 +8,7 @@
 #include <thread>
 
 #include "drive/TemporaryFolder.h"
-
-namespace {
-
-template <class T>
-using Owned = std::unique_ptr<T, void (*)(T*)>;
-
-Owned<X509> SelfSign(EVP_PKEY& key, const std::string& name) {
-    constexpr long kDay = 24 * 60 * 60;
-    Owned<X509> certificate(X509_new(), X509_free);
-    X509* made = certificate.get();
-    X509_set_version(made, X509_VERSION_3);
-    ASN1_INTEGER_set(X509_get_serialNumber(made), 1);
-    X509_gmtime_adj(X509_getm_notBefore(made), -kDay);
-    X509_gmtime_adj(X509_getm_notAfter(made), kDay);
-    X509_set_pubkey(made, &key);
-    X509_NAME_add_entry_by_txt(X509_get_subject_name(made), "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(name.c_str()), -1, -1, 0);
-    X509_set_issuer_name(made, X509_get_subject_name(made));
-    const Owned<X509_EXTENSION> names(
-        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("DNS:" + name).c_str()), X509_EXTENSION_free);
-    X509_add_ext(made, names.get(), -1);
-    X509_sign(made, &key, EVP_sha256());
-    return certificate;
-}
-
-}  // namespace
+#include "service/Certificate.h"
 
 struct HttpsServer::State {
     drive::TemporaryFolder folder;
@@ -61,12 +34,11 @@ struct HttpsServer::State {
 };
 
 HttpsServer::HttpsServer(const std::string& certifiedName) : m_State(std::make_unique<State>()) {
-    const Owned<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    const Owned<X509> certificate = SelfSign(*key, certifiedName);
-    PEM_write_bio_X509(Owned<BIO>(BIO_new_file(CertificateFile().c_str(), "w"), BIO_free_all).get(), certificate.get());
+    const service::Certificate certificate(certifiedName);
+    certificate.Write(CertificateFile());
 
     State& state = *m_State;
-    httplib::SSLServer& server = state.server.emplace(certificate.get(), key.get());
+    httplib::SSLServer& server = state.server.emplace(certificate.Get(), certificate.Key());
     server.Get(".*", [&state](const httplib::Request& in, httplib::Response& out) { state.Serve(in, "", out); });
     // Read by hand, since the library refuses a form of more than 8 KB.
     server.Post(".*", [&state](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -94,6 +95,9 @@ void Session::RunFrames(int count) {
     for (int frame = 0; frame < count && !HasQuit(); ++frame) {
         // A real peer answers in real time, which the virtual clock would outrun.
         if (m_Options.realNetwork && Http::PendingCount() > 0) std::this_thread::sleep_for(kRealTick);
+        // Nor may it outrun a request whose thread has not got as far as sending.
+        if (m_Options.realNetwork && !Settings::Get("serviceHost").AsString().empty())
+            std::this_thread::sleep_for(kRealTick / 16);
         m_Engine->RunFrame();
     }
 }

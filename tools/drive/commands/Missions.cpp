@@ -19,7 +19,7 @@ PlayerShip& Ship() {
     return *PlayerShip::mSelf;
 }
 
-const Command kSave("save [completed N] [difficulty D] [ship S] [skills full] [spent N] [points N] [capacity N] [tips]",
+const Command kSave("save [completed N] [difficulty D] [ship S] [skills full] [spent N] [points N] [capacity N] [tips] [rating]",
                     [](Playback&, Words& words) {
                         SaveSetup setup;
                         while (!words.IsEmpty()) {
@@ -40,6 +40,8 @@ const Command kSave("save [completed N] [difficulty D] [ship S] [skills full] [s
                                 setup.capacityPoints = words.TakeInt();
                             else if (word == "tips")
                                 setup.tips = true;
+                            else if (word == "rating")
+                                setup.rating = true;
                             else
                                 throw Failure("a save has no '" + word + "'");
                         }

@@ -9,6 +9,8 @@
 #include "frontend/skills/SkillTreeTile.h"
 #include "frontend/skills/SkillTreeTilePlacer.h"
 #include "frontend/title/DifficultySelectionBar.h"
+#include "engine/platform/Preferences.h"
+#include "online/messages/RatingPrompt.h"
 #include "mission/LevelManager.h"
 
 namespace drive {
@@ -93,6 +95,7 @@ void CreateSave(const SaveSetup& setup) {
     SharedCode::GameOptions::Load();
     SharedCode::GameOptions::mTutorialTipsOn = setup.tips;
     SharedCode::GameOptions::Save();
+    if (!setup.rating) engine::Prefs().SetInt(RatingPrompt::mKey, static_cast<int>(RatingPrompt::PromptStatus::DontPrompt));
 
     SaveSlots::CreateSaveGame(setup.difficulty);
     if (setup.difficulty != Difficulty::Easy) DifficultySelectionBar::SetMaxDifficulty(setup.difficulty);

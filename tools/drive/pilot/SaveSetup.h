@@ -18,6 +18,7 @@ struct SaveSetup {
     int points = 0;           ///< Left to spend.
     int capacityPoints = 0;
     bool tips = false;
+    bool rating = false;  ///< Whether the map may ask for one.
 };
 
 /// Stores it in a new slot and makes it the save game in use.

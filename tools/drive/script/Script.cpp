@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "drive/Processes.h"
+#include "drive/StandIn.h"
 #include "drive/script/Command.h"
 #include "engine/platform/Log.h"
 
@@ -40,10 +41,10 @@ void Script::Read(const std::filesystem::path& file, int depth) {
             if (words.TakeIf("include")) {
                 Read(std::filesystem::canonical(file).parent_path() / words.Take(), depth + 1);
             } else if (words.TakeIf("restart")) {
-                m_Stretches.emplace_back();
+                m_Stretches.push_back({.device = words.TakeIf("as") ? words.Take() : ""});
             } else if (!ReadOption(words, place)) {
                 Command::Find(Words(words).Take());
-                return m_Stretches.back().push_back({place, words});
+                return m_Stretches.back().lines.push_back({place, words});
             }
             words.RequireEnd();
         });
@@ -61,6 +62,9 @@ bool Script::ReadOption(Words& words, const std::string& place) {
     } else if (words.TakeIf("setting")) {
         const std::string name = words.Take();
         session.settings.push_back(engine::DataNode::Parse(fmt::format("{}: '{}'", name, words.Take()), place));
+    } else if (words.TakeIf("service")) {
+        m_ServiceArguments.emplace();
+        while (!words.IsEmpty()) m_ServiceArguments->push_back(words.Take());
     } else if (words.TakeIf("test-data")) {
         session.testData = true;
     } else {
@@ -72,18 +76,23 @@ bool Script::ReadOption(Words& words, const std::string& place) {
 bool Script::Play(PlayOptions options) const {
     std::optional<TemporaryFolder> saves;
     if (options.session.saveFolder.empty()) options.session.saveFolder = saves.emplace().Path();
-    return std::ranges::all_of(m_Stretches, [&](const Stretch& lines) {
+    std::optional<StandIn> service;
+    if (m_ServiceArguments) service.emplace(*m_ServiceArguments).Connect(options.session);
+    std::map<std::string, TemporaryFolder> otherDevices;
+    return std::ranges::all_of(m_Stretches, [&](const Stretch& stretch) {
+        PlayOptions own = options;
+        if (!stretch.device.empty()) own.session.saveFolder = otherDevices[stretch.device].Path();
         return RunInChild([&] {
-            PlayStretch(lines, options);
+            PlayStretch(stretch, own);
             // Quitting may log errors too.
             return engine::Log::ErrorCount() == 0;
         });
     });
 }
 
-void Script::PlayStretch(const Stretch& lines, const PlayOptions& options) {
+void Script::PlayStretch(const Stretch& stretch, const PlayOptions& options) {
     Playback playback(options);
-    for (Line line : lines) {
+    for (Line line : stretch.lines) {
         At(line.place, [&] {
             Command::Find(line.words.Take()).run(playback, line.words);
             line.words.RequireEnd();

@@ -31,14 +31,18 @@ private:
         std::string place;
         Words words;
     };
-    using Stretch = std::vector<Line>;
+    struct Stretch {
+        std::string device;  ///< Names a save folder of its own; empty for the run's.
+        std::vector<Line> lines;
+    };
 
     void Read(const std::filesystem::path& file, int depth);
     bool ReadOption(Words& words, const std::string& place);
-    static void PlayStretch(const Stretch& lines, const PlayOptions& options);
+    static void PlayStretch(const Stretch& stretch, const PlayOptions& options);
 
     PlayOptions m_Options;
     std::vector<std::string> m_Shapes;
+    std::optional<std::vector<std::string>> m_ServiceArguments;
     std::vector<Stretch> m_Stretches{1};
 };
 

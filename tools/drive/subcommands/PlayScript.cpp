@@ -14,7 +14,7 @@ struct Arguments {
 };
 
 std::string Vocabulary() {
-    std::string text = "Commands:\n  include FILE\n  restart\n";
+    std::string text = "Commands:\n  include FILE\n  restart [as DEVICE]\n  service [ARGUMENT...]\n";
     for (const auto& [name, command] : Command::All()) text += fmt::format("  {}\n", command->usage);
     text += "Conditions:\n";
     for (const auto& [name, condition] : Condition::All()) text += fmt::format("  {}\n", condition->usage);
