@@ -40,8 +40,8 @@ protected:
     /// Lets every reply arrive, unless none ever will.
     void Settle() {
         if (GetParam() != Fault::Slow) {
-EXPECT_TRUE(RunUntilAnswered([] { return HttpQueue::JobCount() == 0; }));
-}
+            EXPECT_TRUE(RunUntilAnswered([] { return HttpQueue::JobCount() == 0; }));
+        }
         RunUntil([] { return !ScreenFade::IsFading(); });
         RunFrames(2);
     }
@@ -90,8 +90,8 @@ TEST_P(BadServiceTest, EveryScreenStaysUsableAndNoSaveChanges) {
 
     EXPECT_EQ(ProfileDocument::Read().OuterXml(), saves);
     if (GetParam() == Fault::Slow) {
-EXPECT_GT(Http::PendingCount(), 0);
-}
+        EXPECT_GT(Http::PendingCount(), 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadServiceTest,

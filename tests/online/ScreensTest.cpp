@@ -31,8 +31,8 @@ std::string Board(int rows) {
 }
 
 std::string Message(int id, std::string_view created = "2014-03-09T15:04:05") {
-    return fmt::format("<m><IDPushNotification>{}</IDPushNotification><Created>{}</Created><Message>Hi</Message></m>", id,
-                       created);
+    return fmt::format("<m><IDPushNotification>{}</IDPushNotification><Created>{}</Created><Message>Hi</Message></m>",
+                       id, created);
 }
 
 class OnlineScreensTest : public TitleTest {
@@ -78,8 +78,9 @@ TEST_F(OnlineScreensTest, SignInSendsOnlyACheckOfThePasswordAndThenForgetsIt) {
 
 TEST_F(OnlineScreensTest, ARefusalIsShownAndSignsNobodyIn) {
     OpenMap();
-    const std::pair<const char*, const char*> kCases[] = {
-        {"No=0", "No"}, {"Banned=-3", "Banned"}, {"Odd=7x", "Odd"}, {"12", "12"}, {"", "unknown error"}, {"=", "unknown error"}};
+    const std::pair<const char*, const char*> kCases[] = {{"No=0", "No"},        {"Banned=-3", "Banned"},
+                                                          {"Odd=7x", "Odd"},     {"12", "12"},
+                                                          {"", "unknown error"}, {"=", "unknown error"}};
     for (const auto& [reply, shown] : kCases) {
         LeaderBoardSignIn::mSelf->Show(nullptr);
         LeaderBoardSignIn::mSelf->SignInResult("Ann", reply);
@@ -122,7 +123,8 @@ TEST_F(OnlineScreensTest, TheBoardScrollsToItsLastRowAndSaysWhenThereIsNone) {
     EXPECT_TRUE(Shows("Pilot40.") && Shows("Pilot24."));
     EXPECT_FALSE(Shows("Pilot23."));
 
-    for (const auto& [reply, status] : {std::pair("<r/>", "No leaderboard data"), std::pair("", "Failed to download")}) {
+    for (const auto& [reply, status] :
+         {std::pair("<r/>", "No leaderboard data"), std::pair("", "Failed to download")}) {
         ScreenLeaderboard::mSelf->LoadLeaderBoardResult(reply);
         RunFrames();
         EXPECT_TRUE(Shows(status) && !Shows("1h 2m 5s")) << status;

@@ -140,10 +140,9 @@ TEST_F(Web, AReplyThatIsNoProfileChangesAnnouncesAndQueuesNothing) {
     StartNewSave().Save(false);
     const std::string saves = Prefs().GetString("Profiles");
     const std::size_t uploads = Sent("SaveGameData").size();
-    Object& panel = *Build(R"(
-components: {ScreenDeviceData: {m_ErrorMessage: Error}}
-children: {Error: {components: {TextMesh: }}})")
-                         .FindChild("Error");
+    OpenScene("DeviceData");
+    RunUntil([] { return !ScreenFade::IsFading(); });
+    Object& panel = *FindObject("Screen")->FindChild("Error");
     std::string deep;
     for (const char* tag : {"<a>", "</a>"})
         for (int i = 0; i < 100'000; ++i) deep += tag;

@@ -29,7 +29,8 @@ protected:
     }
 
     std::string SignIn(const std::string& name, const std::string& password) {
-        return Post({{"act", "SIUE"}, {"UID", name}, {"TS", "1.5"}, {"PE", SharedCode::CreateSerial("1.5" + password + name)}});
+        return Post(
+            {{"act", "SIUE"}, {"UID", name}, {"TS", "1.5"}, {"PE", SharedCode::CreateSerial("1.5" + password + name)}});
     }
 
     drive::TemporaryFolder m_Folder;

@@ -34,7 +34,8 @@ private:
 
 /// Leaves out the empty pieces.
 std::vector<std::string_view> Split(std::string_view text, char separator);
-/// Both throw a BadRequest for anything but a number. A counter is not negative, and may have a fraction or an exponent.
+/// Both throw a BadRequest for anything but a number. A counter is not negative, and may have a fraction or an
+/// exponent.
 std::int64_t ParseNumber(std::string_view text);
 std::int64_t ParseCounter(std::string_view text);
 /// The protocol's check string: the sum of the text's UTF-16 code units, digit by digit from the last, each after its

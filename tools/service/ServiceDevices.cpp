@@ -6,15 +6,16 @@
 namespace service {
 
 std::int64_t Service::Device(const Form& form) {
-    return ParseNumber(m_Database.One(
-        "INSERT INTO devices (uniqueId, model, install) VALUES (?1, ?2, ?3)"
-        " ON CONFLICT (uniqueId) DO UPDATE SET model = ?2, install = ?3 RETURNING id",
-        {form.EscapedText("did"), form.EscapedText("dm"), form.Number("installid")}));
+    return ParseNumber(
+        m_Database.One("INSERT INTO devices (uniqueId, model, install) VALUES (?1, ?2, ?3)"
+                       " ON CONFLICT (uniqueId) DO UPDATE SET model = ?2, install = ?3 RETURNING id",
+                       {form.EscapedText("did"), form.EscapedText("dm"), form.Number("installid")}));
 }
 
 std::string Service::SaveGameData(const Form& form) {
-    m_Database.Run("UPDATE devices SET save = ?, saved = strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime') WHERE id = ?",
-                   {CheckedXml(form.EscapedText("data")), Device(form)});
+    m_Database.Run(
+        "UPDATE devices SET save = ?, saved = strftime('%Y-%m-%dT%H:%M:%S', 'now', 'localtime') WHERE id = ?",
+        {CheckedXml(form.EscapedText("data")), Device(form)});
     return "True";
 }
 

@@ -43,16 +43,17 @@ void Route(httplib::Server& server, Service& service) {
         Answer(response, [&] { return service.Get(Form(query)); });
     });
     // Read by hand, since the library refuses a form of more than 8 KB.
-    server.Post(kEndpoint, [&](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
-        Answer(response, [&] {
-            std::string body;
-            const auto append = [&](const char* bytes, std::size_t count) {
-                return body.append(bytes, count).size() <= kLargestRequest;
-            };
-            if (!read(append)) throw BadRequest("the form is cut short or too long");
-            return service.Post(Form(body));
-        });
-    });
+    server.Post(kEndpoint,
+                [&](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
+                    Answer(response, [&] {
+                        std::string body;
+                        const auto append = [&](const char* bytes, std::size_t count) {
+                            return body.append(bytes, count).size() <= kLargestRequest;
+                        };
+                        if (!read(append)) throw BadRequest("the form is cut short or too long");
+                        return service.Post(Form(body));
+                    });
+                });
     server.Get(R"(/(Registration|AddInSupport)\.aspx)", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("This is the development service. Its members are given with --member.\n", "text/plain");
     });
@@ -61,7 +62,8 @@ void Route(httplib::Server& server, Service& service) {
 void WriteSettings(const fs::path& file, int port, const fs::path& certificate) {
     // Renamed into place, since whoever sees the file takes the service to be ready.
     const fs::path draft = file.native() + ".new";
-    if (!(std::ofstream(draft) << fmt::format("serviceHost: localhost:{}\ntrustedRoot: {:?}\n", port, certificate.native())))
+    if (!(std::ofstream(draft) << fmt::format("serviceHost: localhost:{}\ntrustedRoot: {:?}\n", port,
+                                              certificate.native())))
         throw std::runtime_error(draft.native() + " cannot be written");
     fs::rename(draft, file);
 }
@@ -90,7 +92,8 @@ void Serve(Arguments arguments) {
 
     certificate.Write(folder / "certificate.pem");
     WriteSettings(folder / "settings.yaml", port, folder / "certificate.pem");
-    fmt::print("Listening at localhost:{}. Start the game with --settings {}\n", port, (folder / "settings.yaml").native());
+    fmt::print("Listening at localhost:{}. Start the game with --settings {}\n", port,
+               (folder / "settings.yaml").native());
     std::fflush(stdout);
     server.listen_after_bind();
 }
@@ -107,7 +110,9 @@ int main(int argc, char** argv) {
                      "Give each device its cloud copy once, even over saves of its own");
     program.add_option("--dir", arguments.folder, "For the database, the certificate and the game's settings")
         ->capture_default_str();
-    program.add_option("--port", arguments.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    program.add_option("--port", arguments.port, "0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     CLI11_PARSE(program, argc, argv);
 
     // A game that quits in the middle of a request must not end the service.

@@ -140,10 +140,12 @@ bool MissionTreeTileSpawner::SetSelectedTileByMission(int missionNumber) {
     if (!GetSectionAndIndexByMission(tileIndex, missionNumber)) return false;
     if (ShipControl::mSelf) ShipControl::mSelf->m_SelectedTileIndex = tileIndex;
     if (MissionTreeHUD* hud = MissionTreeHUD::mSelf) {
-        hud->m_Button_NextMission->SetEnabled(!IsMissionLocked(missionNumber + 1));
-        hud->m_Button_PreviousMission->SetEnabled(!IsMissionLocked(missionNumber - 1));
-        hud->m_TextMesh_PreviousMission->SetText(NeighbourCaption(missionNumber - 1));
-        hud->m_TextMesh_NextMission->SetText(NeighbourCaption(missionNumber + 1));
+        // Not the one asked for when that is locked, as it is after the campaign was restarted.
+        const int selected = tileIndex + 1;
+        hud->m_Button_NextMission->SetEnabled(!IsMissionLocked(selected + 1));
+        hud->m_Button_PreviousMission->SetEnabled(!IsMissionLocked(selected - 1));
+        hud->m_TextMesh_PreviousMission->SetText(NeighbourCaption(selected - 1));
+        hud->m_TextMesh_NextMission->SetText(NeighbourCaption(selected + 1));
     }
     return true;
 }

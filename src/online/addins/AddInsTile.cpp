@@ -113,7 +113,8 @@ void AddInsTile::UpdateStatus() {
 void AddInsTile::UseUnmanagedAddin() {
     if (!HasConsumables() || !LevelManager::mPlayerInfo) return;
     const std::optional<std::string> effect = Apply(m_AddInType, *LevelManager::mPlayerInfo);
-    if (EventCaption::mSelf) EventCaption::mSelf->Show(effect.value_or("No Points To Deallocate"), effect ? kCyan : kRed);
+    if (EventCaption::mSelf)
+        EventCaption::mSelf->Show(effect.value_or("No Points To Deallocate"), effect ? kCyan : kRed);
     InventoryHUD_BG::UpdateAttributePointsCaption();
     if (effect) AddIns::UseAddIn(m_AddInType, 1);
     PlayClip(effect ? m_Audio_UseAddin : m_Audio_Error);
@@ -126,5 +127,6 @@ void AddInsTile::m_Button_Use_OnMouseUp() {
 }
 
 void AddInsTile::m_Button_Buy_OnMouseUp() {
-    if (!InventoryHUD_BG::IsDialogShowing() && AddInPurchaseDialog::mSelf) AddInPurchaseDialog::mSelf->Show(m_AddInType);
+    if (!InventoryHUD_BG::IsDialogShowing() && AddInPurchaseDialog::mSelf)
+        AddInPurchaseDialog::mSelf->Show(m_AddInType);
 }

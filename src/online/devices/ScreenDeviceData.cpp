@@ -66,12 +66,12 @@ void ScreenDeviceData::OnCreate() {
     m_Button_Back->OnMouseUp.Add(this, &ScreenDeviceData::m_Button_Back_OnMouseUp);
     Instantiate(*m_SignInDialogPrefab);
     Instantiate(*m_ConfirmationPromptPrefab);
-    m_Message->SetText(fmt::format(
-        "This feature enables you to register up to {} devices to your\n"
-        "Tarnwick member account. Save data from registered\n"
-        "devices can then be downloaded to a new device in the event\n"
-        "you've upgraded or lost the registered device.",
-        m_maxDevices));
+    m_Message->SetText(
+        fmt::format("This feature enables you to register up to {} devices to your\n"
+                    "Tarnwick member account. Save data from registered\n"
+                    "devices can then be downloaded to a new device in the event\n"
+                    "you've upgraded or lost the registered device.",
+                    m_maxDevices));
 }
 
 void ScreenDeviceData::OnEnable() {

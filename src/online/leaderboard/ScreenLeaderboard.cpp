@@ -106,7 +106,8 @@ void ScreenLeaderboard::Initialize() {
                                          m_Value_Score, m_Value_Time, m_Value_Shards};
     for (std::size_t column = 0; column < kColumns; ++column) {
         anchors[column]->SetText("");
-        if (m_Camera) m_ValueScreenPositions[column] = m_Camera->WorldToScreenPoint(anchors[column]->Owner().Position());
+        if (m_Camera)
+            m_ValueScreenPositions[column] = m_Camera->WorldToScreenPoint(anchors[column]->Owner().Position());
     }
     m_ScrollBar->Initialize();
     m_startingIndex = 0;

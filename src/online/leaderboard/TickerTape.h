@@ -10,7 +10,8 @@ namespace engine {
 class Renderer;
 }
 
-/// The line of top players that runs across the menus. It is kept across scenes; a mission, or an empty board, hides it.
+/// The line of top players that runs across the menus. It is kept across scenes; a mission, or an empty board, hides
+/// it.
 class TickerTape : public engine::Component {
 public:
     static void Describe(engine::Description<TickerTape>& type);

@@ -38,11 +38,12 @@ void LeaderboardSignInPrompt::OnCreate() {
 }
 
 void LeaderboardSignInPrompt::ShowPrompt() {
-    Show("You may now earn select items from the Add-Ins store just\n"
-         "by participating in the FREE global Leader-Board!\n\n"
-         "Simply join FREE or use your existing membership with\n" +
-             Settings::Get("webSite").AsString() + " to sign in to the Leader-Board and\nstart earning your rewards!",
-         kWhite, 0.f);
+    Show(
+        "You may now earn select items from the Add-Ins store just\n"
+        "by participating in the FREE global Leader-Board!\n\n"
+        "Simply join FREE or use your existing membership with\n" +
+            Settings::Get("webSite").AsString() + " to sign in to the Leader-Board and\nstart earning your rewards!",
+        kWhite, 0.f);
 }
 
 void LeaderboardSignInPrompt::Show(std::string message, Color color, float duration) {

@@ -1,9 +1,9 @@
 #include "online/members/SignInDialog.h"
 
 #include "core/saves/SaveSlots.h"
+#include "core/shared/Formats.h"
 #include "core/shared/Parsers.h"
 #include "core/shared/Service.h"
-#include "core/shared/Formats.h"
 #include "core/shared/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"

@@ -7,11 +7,11 @@
 #include "core/shared/Formats.h"
 #include "core/shared/Parsers.h"
 #include "engine/gui/Gui.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Xml.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Description.h"
-#include "engine/platform/Log.h"
 #include "online/service/WebInterface.h"
 
 using namespace engine;

@@ -50,7 +50,8 @@ void RatingPrompt::OnGui() {
     Gui::SetDepth(kAboveTheMenus);
     Gui::Fill({kBox.x + 8.f, kBox.y + 8.f, kBox.width - 16.f, kBox.height - 16.f}, Color(0.01f, 0.02f, 0.05f, 0.95f));
     Gui::Box(kBox, "Enjoying Vantorra Quessal?\nPlease take a moment to rate it!", m_BackgroundStyle);
-    if (AnswerButton(100.f, "Rate it now!", PromptStatus::Rated)) Device::OpenUrl(Settings::Get("storePage").AsString());
+    if (AnswerButton(100.f, "Rate it now!", PromptStatus::Rated))
+        Device::OpenUrl(Settings::Get("storePage").AsString());
     AnswerButton(170.f, "Ask me later", PromptStatus::PromptLater);
     AnswerButton(260.f, "Don't ask again", PromptStatus::DontPrompt);
 }

@@ -19,34 +19,35 @@ PlayerShip& Ship() {
     return *PlayerShip::mSelf;
 }
 
-const Command kSave("save [completed N] [difficulty D] [ship S] [skills full] [spent N] [points N] [capacity N] [tips] [rating]",
-                    [](Playback&, Words& words) {
-                        SaveSetup setup;
-                        while (!words.IsEmpty()) {
-                            const std::string word = words.Take();
-                            if (word == "completed")
-                                setup.completed = words.TakeInt();
-                            else if (word == "difficulty")
-                                setup.difficulty = words.TakeEnum<Difficulty>();
-                            else if (word == "ship")
-                                setup.ship = words.TakeEnum<ShipType>();
-                            else if (word == "skills")
-                                setup.fullSkills = words.Take() == "full";
-                            else if (word == "spent")
-                                setup.spentPoints = words.TakeInt();
-                            else if (word == "points")
-                                setup.points = words.TakeInt();
-                            else if (word == "capacity")
-                                setup.capacityPoints = words.TakeInt();
-                            else if (word == "tips")
-                                setup.tips = true;
-                            else if (word == "rating")
-                                setup.rating = true;
-                            else
-                                throw Failure("a save has no '" + word + "'");
-                        }
-                        CreateSave(setup);
-                    });
+const Command kSave(
+    "save [completed N] [difficulty D] [ship S] [skills full] [spent N] [points N] [capacity N] [tips] [rating]",
+    [](Playback&, Words& words) {
+        SaveSetup setup;
+        while (!words.IsEmpty()) {
+            const std::string word = words.Take();
+            if (word == "completed")
+                setup.completed = words.TakeInt();
+            else if (word == "difficulty")
+                setup.difficulty = words.TakeEnum<Difficulty>();
+            else if (word == "ship")
+                setup.ship = words.TakeEnum<ShipType>();
+            else if (word == "skills")
+                setup.fullSkills = words.Take() == "full";
+            else if (word == "spent")
+                setup.spentPoints = words.TakeInt();
+            else if (word == "points")
+                setup.points = words.TakeInt();
+            else if (word == "capacity")
+                setup.capacityPoints = words.TakeInt();
+            else if (word == "tips")
+                setup.tips = true;
+            else if (word == "rating")
+                setup.rating = true;
+            else
+                throw Failure("a save has no '" + word + "'");
+        }
+        CreateSave(setup);
+    });
 
 const Command kMission("mission N",
                        [](Playback& playback, Words& words) { OpenMission(playback.WithoutScene(), words.TakeInt()); });

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/ScreenFade.h"
 #include "core/shared/Formats.h"
 #include "drive/script/Command.h"
 #include "engine/scene/Scene.h"
@@ -89,7 +88,8 @@ int lastStreak = 0;
 /// Steers and fires until the ship is destroyed.
 void PlayOneRun(Session& game) {
     constexpr float kLongestRun = 300.f;
-    game.RunUntil([] { return !ScreenFade::IsFading() && IsometricShipController::mSelf->IsAlive(); });
+    game.RunUntil([] { return IsometricShipController::mSelf->IsAlive(); });
+    game.RunFrames();  // The buttons take their places.
     game.Press(game.FindText("Fire").value().rect.Center());
     const auto steerUntilDead = [&] {
         if (!IsometricShipController::mSelf->IsAlive()) return true;
@@ -117,7 +117,8 @@ const Command kShoot("shoot-asteroids STREAK", [](Playback& playback, Words& wor
 
 const Condition kStreakListed("streak-listed", [](Session& game, Words&) {
     const std::string streak = SharedCode::FormatWhole(lastStreak);
-    return std::ranges::any_of(game.VisibleTexts(), [&](const VisibleText& shown) { return shown.text == streak + "\n"; });
+    return std::ranges::any_of(game.VisibleTexts(),
+                               [&](const VisibleText& shown) { return shown.text == streak + "\n"; });
 });
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include "core/GameOptions.h"
 #include "core/records/PlayerInfo.h"
 #include "core/saves/SaveSlots.h"
+#include "engine/platform/Preferences.h"
 #include "frontend/skills/SkillTreeRow.h"
 #include "frontend/skills/SkillTreeTile.h"
 #include "frontend/skills/SkillTreeTilePlacer.h"
 #include "frontend/title/DifficultySelectionBar.h"
-#include "engine/platform/Preferences.h"
-#include "online/messages/RatingPrompt.h"
 #include "mission/LevelManager.h"
+#include "online/messages/RatingPrompt.h"
 
 namespace drive {
 namespace {
@@ -95,7 +95,8 @@ void CreateSave(const SaveSetup& setup) {
     SharedCode::GameOptions::Load();
     SharedCode::GameOptions::mTutorialTipsOn = setup.tips;
     SharedCode::GameOptions::Save();
-    if (!setup.rating) engine::Prefs().SetInt(RatingPrompt::mKey, static_cast<int>(RatingPrompt::PromptStatus::DontPrompt));
+    if (!setup.rating)
+        engine::Prefs().SetInt(RatingPrompt::mKey, static_cast<int>(RatingPrompt::PromptStatus::DontPrompt));
 
     SaveSlots::CreateSaveGame(setup.difficulty);
     if (setup.difficulty != Difficulty::Easy) DifficultySelectionBar::SetMaxDifficulty(setup.difficulty);
