@@ -22,6 +22,11 @@ void AlertMessage::OnCreate() {
     m_MeshFadeRecursive->OnFadeComplete.Add(this, &AlertMessage::m_MeshFadeRecursive_OnFadeComplete);
 }
 
+// An alert that was inactive in its scene starts only with its first message.
+void AlertMessage::OnStart() {
+    if (m_MeshFadeRecursive->CurrentState() == FadeState::None) Hide();
+}
+
 void AlertMessage::Show(std::string title, std::string message, Color color, float duration) {
     m_StartTime = Time::Now();
     m_DisplayDuration = duration;

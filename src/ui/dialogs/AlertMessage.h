@@ -7,7 +7,7 @@ class AnimateVisibility;
 class MeshFadeRecursive;
 class TypingText;
 
-/// An alert that fades in, blinks its title over a message, and fades out. It hides itself when it starts.
+/// An alert that fades in, blinks its title over a message, and fades out. It starts hidden.
 class AlertMessage : public engine::Component {
 public:
     static void Describe(engine::Description<AlertMessage>& type);
@@ -23,7 +23,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { Hide(); }
+    void OnStart() override;
     void OnFrame() override;
     void m_MeshFadeRecursive_OnFadeComplete(FadeState fade);
 
