@@ -103,8 +103,7 @@ void IsoMiniGame_HUD::m_Button_Replay_OnMouseUp() {
 
 // This unlocks the next difficulty, whatever the player then chooses.
 void IsoMiniGame_HUD::m_Button_Back_OnMouseUp() {
-    const auto next =
-        static_cast<Difficulty>(std::min(Index(SaveSlots::mCurrentDifficulty) + 1, Index(Difficulty::Insane)));
+    const Difficulty next = NextHarder(SaveSlots::mCurrentDifficulty);
     DifficultySelectionBar::SetMaxDifficulty(next);
     if (DifficultySelectionBar::mSelf)
         DifficultySelectionBar::mSelf->Show(next, false, SplashGUIMenus::MenuState::MissionSelect);
