@@ -1,11 +1,14 @@
 #include "core/records/PlayerInfo.h"
 #include "engine/render/MeshRenderer.h"
 #include "mission/LevelManager.h"
+#include "mission/SpriteBase.h"
 #include "support/GameTest.h"
 #include "ui/animators/AnimateNumber.h"
 #include "ui/atlas/AtlasSprite.h"
+#include "ui/buttons/CheckBox.h"
 #include "ui/buttons/Clickable3DCheckbox.h"
 #include "ui/buttons/HoldableButton.h"
+#include "ui/buttons/MenuButton.h"
 #include "ui/buttons/ScrollBar.h"
 #include "ui/dialogs/AlertMessage.h"
 #include "ui/dialogs/ConfirmationPrompt.h"
@@ -15,8 +18,12 @@
 #include "ui/fades/MeshFadeRecursive.h"
 #include "ui/flat/Clickable2DObject.h"
 #include "ui/flat/GameMenu.h"
+#include "ui/flat/HealthMeter.h"
 #include "ui/flat/TextInputBox.h"
 #include "ui/meters/AttributeLine.h"
+#include "ui/meters/AttributeLineBlock.h"
+#include "ui/meters/AttributeLineBlockRow.h"
+#include "ui/meters/AttributeLineBlock_Button.h"
 #include "ui/meters/AttributeLineItem.h"
 #include "ui/text/InputField.h"
 #include "ui/text/ScrollingText.h"
@@ -88,6 +95,35 @@ TEST_P(PointerTest, SlidingOffClicksWithAFingerAndCancelsWithTheMouse) {
     EXPECT_EQ(m_Events.size(), GetParam() == Pointer::Mouse ? 0u : 1u);
 }
 
+TEST_P(PointerTest, TheClickAreaFollowsItsBoundsItsScaleOrThePicturesAlpha) {
+    DestroyNow(*FindObject("Panel"));
+    // Each button is 4 units (288 pixels) wide. The knob's picture is round.
+    const std::tuple<std::string, Vec2, bool> taps[] = {
+        {"", {130.f, 130.f}, true},
+        {"m_OffsetScale: 0.5", {60.f, 0.f}, true},
+        {"m_OffsetScale: 0.5", {80.f, 0.f}, false},
+        {"m_OffsetScale: 2", {160.f, 0.f}, false},
+        {"m_ClickBounds: {m_Enabled: true, m_Size: [6, 1]}", {200.f, 0.f}, true},
+        {"m_ClickBounds: {m_Enabled: true, m_Size: [6, 1]}", {0.f, 60.f}, false},
+        {"m_TestAlpha: true, m_AlphaTestThreshhold: 0.2", {0.f, 0.f}, true},
+        {"m_TestAlpha: true, m_AlphaTestThreshhold: 0.2", {130.f, 130.f}, false},
+    };
+    for (const auto& [fields, offset, clicks] : taps) {
+        Object& button = Build(R"(
+scale: 4
+components:
+  MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Textures/Gui/StickKnob}}
+  BoxCollider:
+  MenuButton:
+  Clickable3DObject: {)" + fields +
+                               "}");
+        Note(button.Get<MenuButton>()->ButtonClicked, "click");
+        Tap(Vec2(640.f, 360.f) + offset, GetParam());
+        EXPECT_EQ(TakeEvents().size(), clicks ? 1u : 0u) << fields << " at " << offset.x << ", " << offset.y;
+        DestroyNow(button);
+    }
+}
+
 TEST_P(PointerTest, AHeldButtonStaysDownButNotUnderADialog) {
     Click("TabA");
     EXPECT_TRUE(Widget<HoldableButton>("TabA").IsPressed());
@@ -109,6 +145,35 @@ TEST_P(PointerTest, ALoneBoxTogglesAPairSwapsAndALargerGroupSelects) {
         Click(box);
         EXPECT_EQ(checked(), expected) << box;
     }
+}
+
+TEST_P(PointerTest, ARadioBoxTakesTheCheckFromTheOthersAndKeepsIt) {
+    for (const std::string x : {"-2", "2"})
+        Build("position: [" + x + R"(, -4, -1]
+components:
+  MeshRenderer: {mesh: Quad}
+  Clickable3DObject:
+  CheckBox: {m_MaterialUnchecked: Widgets/Materials/CheckOff, m_MaterialChecked: Widgets/Materials/CheckOn})");
+    RunFrames();
+    const auto boxes = FindAll<CheckBox>();
+    for (int chosen : {0, 1, 1}) {
+        Tap(boxes[chosen]->Owner(), GetParam());
+        EXPECT_TRUE(boxes[chosen]->m_Checked);
+        EXPECT_FALSE(boxes[1 - chosen]->m_Checked);
+    }
+}
+
+TEST_P(PointerTest, ASliderCatchesAPressThatBeganElsewhereAndLetsGoOnRelease) {
+    auto& slider = Widget<ScrollBar>("Slider");
+    slider.Initialize();
+    Press(PointOf("Slider") + Vec2(250.f, 0.f), GetParam());
+    RunFrames();
+    EXPECT_EQ(slider.CurrentPercentage(), 0.f);
+    Drag(PointOf("Slider"), 0.1f, GetParam());
+    Release(GetParam());
+    RunFrames(2);
+    Click("Icon");
+    EXPECT_NEAR(slider.CurrentPercentage(), 0.5f, 0.01f);
 }
 
 TEST_P(PointerTest, AScrollBarFollowsADragPastItsEndsAndReportsItsArrows) {
@@ -186,6 +251,20 @@ TEST_P(PointerTest, AMeterShowsFreeBoughtAndAffordableSegments) {
     EXPECT_THAT(m_Events, ElementsAre("10", "11"));
 }
 
+TEST_P(PointerTest, ARowsPlusSoundsOnlyWhileABlockCanBeBought) {
+    LevelManager::mPlayerInfo = std::make_unique<SharedCode::PlayerInfo>();
+    LevelManager::mPlayerInfo->m_AttributePoints = 1;
+    for (int bought : {16, 17}) {  // With the three free ones, 17 fill the row.
+        Widget<AttributeLineBlockRow>("Row").SetMaterialsForFilledCount(bought);
+        EXPECT_EQ(std::ranges::count(FindAll<AttributeLineBlock>(), AttributeLineBlock::MaterialItem::Filled,
+                                     [](const AttributeLineBlock* block) { return block->State(); }),
+                  bought);
+        for (AttributeLineBlock_Button* button : FindAll<AttributeLineBlock_Button>()) Tap(button->Owner(), GetParam());
+        EXPECT_EQ(Speaker().Count("Audio/Sounds/Increase"), 1);
+    }
+    EXPECT_EQ(Speaker().Count("Audio/Sounds/Decrease"), 0);
+}
+
 TEST_P(PointerTest, FlatWidgetsReportTheirButtons) {
     DestroyNow(*FindObject("Panel"));
     FindObject("Camera")->Add<GuiLayer>();
@@ -194,6 +273,8 @@ position: [0.1, 0.1, 0]
 components:
   GuiElement: {m_PixelInset: [0, 0, 80, 50], m_Content: {text: Flat}}
   Clickable2DObject:
+  GUIInputListener:
+  MenuButton:
   GameMenu: {m_ButtonCaptions: [One, "", Two]}
   TextInputBox: {enabled: false, m_ButtonCaptions: [Keep], m_ButtonOffset: [0, 60, 100, 40]})");
     const auto noteCaption = [&](Component&, const std::string& caption) { m_Events.push_back(caption); };
@@ -202,13 +283,16 @@ components:
     Note(flat.Get<Clickable2DObject>()->OnMouseUp, "flat");
     RunFrames();
     TapText("Flat", GetParam());
+    flat.Get<Clickable2DObject>()->SetEnabled(false);
+    Note(flat.Get<MenuButton>()->ButtonClicked, "forwarded");
+    TapText("Flat", GetParam());
     Tap({640.f, 360.f - 70.f}, GetParam());
     flat.Get<GameMenu>()->m_Visible = false;
     flat.Get<TextInputBox>()->Show();
     RunFrames(2);
     Type("0123456789abcdefgh");
     TapText("Keep", GetParam());
-    EXPECT_THAT(m_Events, ElementsAre("flat", "Two", "Keep"));
+    EXPECT_THAT(m_Events, ElementsAre("flat", "forwarded", "Two", "Keep"));
     EXPECT_EQ(flat.Get<TextInputBox>()->Text(), "0123456789abcde");
 }
 
@@ -311,6 +395,25 @@ TEST_F(WidgetTest, CaptionsAndAlertsFadeAwayByThemselves) {
     EXPECT_FALSE(AlertMessage::mSelf->Owner().IsActive());
 }
 
+TEST_F(WidgetTest, AnAlertThatIsShownBeforeItsStartStaysUp) {
+    Instantiate(*LoadTemplate("Widgets/AlertMessage")).Get<AlertMessage>()->Show("Warning", "Hull breach", kWhite, 0.f);
+    RunSeconds(5.f);
+    EXPECT_TRUE(Shows("Hull breach"));
+}
+
+TEST_F(WidgetTest, AHealthBarHangsUnderItsSpriteAndIsAsLongAsItsHealth) {
+    Object& ship = Build(R"(
+position: [0, 3, 0]
+components: {MeshRenderer: {mesh: Quad}, SpriteBase: {enabled: false, m_MaxHealth: 20}, HealthMeter: })");
+    ship.Get<SpriteBase>()->m_Health = 10;
+    RunFrames();
+    const Rect bar = ship.Get<HealthMeter>()->MeterRect();
+    // A unit is 72 pixels, and the GUI's y runs down.
+    EXPECT_NEAR(bar.x, 640.f - 0.5f * 72.f, 0.01f);
+    EXPECT_NEAR(bar.y, 360.f - 2.5f * 72.f, 0.01f);
+    EXPECT_EQ(bar.width, 25.f);
+}
+
 TEST_F(WidgetTest, ANumberCountsUpInSteps) {
     auto& number = *Build("components: {TextMesh: {}, AnimateNumber: }").Get<AnimateNumber>();
     number.Initialize(0, 3, 0.1f);
@@ -329,6 +432,12 @@ components: {MeshRenderer: {material: Atlases/HUDIcons/HUDIcons}, AtlasSprite: }
     ExpectLoggedErrors(1);
     icon.Get<AtlasSprite>()->ApplyMesh("' or '1'='1");
     EXPECT_EQ(icon.Get<MeshRenderer>()->GetMesh(), shown);
+}
+
+TEST_F(WidgetTest, AMalformedAtlasFileCountsAsMissing) {
+    ASSERT_TRUE(Resources::ReadText("Atlases/Torn/Torn_Data", ".xml"));
+    ExpectLoggedErrors(1);
+    EXPECT_FALSE(AtlasSprite::GetAtlasDataFileForName("Torn"));
 }
 
 }  // namespace
