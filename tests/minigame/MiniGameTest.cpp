@@ -29,7 +29,7 @@ protected:
 TEST_F(MiniGameTest, AVolleyCountsAnAsteroidOnceAndOnlyAnAsteroidEndsTheRunOnce) {
     Profiles::SignInUserID(7, "Ann");
     Open();
-    Throw({0.f, 100.f, 0.f});
+    Throw(Ship().Owner().Forward() * 100.f);
     Ship().FireWeapons();
     RunSeconds(1.f);
     EXPECT_EQ(IsoMiniGame_HUD::mSelf->m_CurrentStreak, 1);
@@ -47,14 +47,24 @@ TEST_F(MiniGameTest, AVolleyCountsAnAsteroidOnceAndOnlyAnAsteroidEndsTheRunOnce)
     EXPECT_TRUE(RunUntil([&] { return Ship().IsAlive(); }));
 }
 
+TEST_F(MiniGameTest, TheShipStartsFacingTheMiddleOfTheAsteroidsArc) {
+    Open();
+    for (int i = 0; i < 20; ++i) FindFirst<IsoMiniGame_AsteroidSpawner>()->SpawnAsteroid();
+    const auto asteroids = FindAll<IsoMiniGame_Projectile>();
+    ASSERT_EQ(asteroids.size(), 20u);
+    for (const IsoMiniGame_Projectile* asteroid : asteroids)
+        EXPECT_LT(Angle(asteroid->Owner().Position(), Ship().Owner().Forward()), 30.f);
+}
+
 TEST_F(MiniGameTest, RightTurnsTheShipToTheRightOfTheScreenAndWinsOverLeft) {
     Open();
+    const Vec3 ahead = Ship().Owner().Forward();
     SetKey(Key::Right, true);
     Press(FindText("Left")->rect.Center());
     RunSeconds(2.f);
     // Full tilt takes 45 / 65 s, and turns at 22.5 degrees a second.
-    EXPECT_NEAR(Angle(Ship().Owner().Forward(), kUp), 22.5f * (2.f - 45.f / 65.f / 2.f), 0.5f);
-    EXPECT_GT(Ship().Owner().Forward().x, 0.f);
+    EXPECT_NEAR(Angle(Ship().Owner().Forward(), ahead), 22.5f * (2.f - 45.f / 65.f / 2.f), 0.5f);
+    EXPECT_GT(Ship().Owner().Forward().x, ahead.x);
     EXPECT_NEAR(Ship().Owner().Forward().z, 0.f, 1e-3f);
 }
 
