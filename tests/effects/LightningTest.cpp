@@ -3,6 +3,7 @@
 #include "effects/lightning/LightningBolt3D.h"
 #include "effects/lightning/MeshLightningBoltSource.h"
 #include "effects/lightning/MeshLightningBoltSourceAttachment.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/Noise.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -145,6 +146,30 @@ TEST_F(EnemyBolts, HurtWhatTheyCrossTenTimesASecondButNotWhileHiddenOrPaused) {
     RunFrames();
     RunPaused(1.f);
     EXPECT_EQ(victim.m_Health, health - 10);
+}
+
+TEST_F(EnemyBolts, ShareOneHumWhileAnyIsInSightAndTheGameRuns) {
+    const auto humming = [] {
+        return std::ranges::count_if(FindAll<MeshLightningBoltSource>(), [](const MeshLightningBoltSource* bolt) {
+            return bolt->Owner().Get<AudioSource>()->IsPlaying();
+        });
+    };
+    MeshLightningBoltSourceAttachment& first = MakeWeapon();
+    MeshLightningBoltSourceAttachment& second = MakeWeapon();
+    RunFrames(2);
+    EXPECT_EQ(humming(), 1);
+
+    RunPaused(0.1f);
+    EXPECT_EQ(humming(), 0);
+
+    RunFrames();
+    first.DetachTarget();
+    RunFrames();
+    EXPECT_EQ(humming(), 1);
+
+    second.Owner().SetPosition({40.f, 0.f, 0.f});
+    RunFrames();
+    EXPECT_EQ(humming(), 0);
 }
 
 TEST_F(EnemyBolts, AControllerArmsItsBoltsByTurns) {

@@ -36,6 +36,7 @@ void LightningBoltController::ToggleBolts(bool enable) {
 
     AudioSource* sound = Owner().Get<AudioSource>();
     if (!sound) return;
+    if (!enable || !GameOptions::SoundOn()) return sound->Stop();
     sound->SetVolume(GameOptions::SoundVolume());
-    enable&& GameOptions::SoundOn() ? sound->Play() : sound->Stop();
+    sound->Play();
 }

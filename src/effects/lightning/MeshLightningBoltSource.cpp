@@ -1,12 +1,16 @@
 #include "effects/lightning/MeshLightningBoltSource.h"
 
+#include "core/GameOptions.h"
 #include "core/camera/CameraHelper.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Description.h"
+#include "mission/LevelManager.h"
+#include "mission/PauseButton.h"
 
 using namespace engine;
+using SharedCode::GameOptions;
 
 ENGINE_COMPONENT(MeshLightningBoltSource);
 
@@ -21,7 +25,10 @@ void MeshLightningBoltSource::OnCreate() {
     m_mesh = Mesh::CreateDynamic();
     Owner().Get<MeshRenderer>()->SetMesh(m_mesh);
     m_Identity = mNextIdentity++;
-    if (AudioSource* sound = Owner().Get<AudioSource>()) sound->SetLooping(true);
+    m_AudioSource = Owner().Get<AudioSource>();
+    if (!m_AudioSource) return;
+    m_AudioSource->SetLooping(true);
+    m_InitialVolume = m_AudioSource->Volume();
 }
 
 void MeshLightningBoltSource::SetCameraForTag(std::string_view tag) {
@@ -36,6 +43,19 @@ void MeshLightningBoltSource::OnEnable() {
 
 void MeshLightningBoltSource::OnFrame() {
     if (m_Source && m_Target) m_bolt->Update(m_Source->Position(), m_Target->Position(), *m_mesh);
+    if (m_AudioSource) UpdateHum();
+}
+
+void MeshLightningBoltSource::UpdateHum() {
+    const bool inSight =
+        m_Source && m_Target &&
+        (CameraHelper::IsInScreenBounds(m_Source->Position()) || CameraHelper::IsInScreenBounds(m_Target->Position()));
+    if (!inSight || !LevelManager::IsPlaying() || PauseButton::mGamePaused || !GameOptions::SoundOn())
+        return m_AudioSource->Stop();
+    if (mHum && mHum->IsPlaying()) return;
+    mHum = m_AudioSource;
+    mHum->SetVolume(m_InitialVolume * GameOptions::SoundVolume());
+    mHum->Play();
 }
 
 void MeshLightningBoltSource::Hide() {

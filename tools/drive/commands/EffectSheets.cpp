@@ -103,7 +103,7 @@ const Command kSkySheets("sky-sheets NAME FIRST LAST SECONDS", [](Playback& play
     ContactSheet sheet(playback.Options().pictureFolder / name, side, side);
     for (int mission = first; mission <= last; ++mission) {
         OpenStage(game, mission);
-        AddLabel(game, std::to_string(mission), {-9.6f, 5.2f}, 1.f);
+        AddLabel(game, std::to_string(mission), {-7.f, 5.2f}, 1.f);
         AddPlay(game);
         game.RunSeconds(seconds);
         const Image picture = game.GetEngine().TakePicture();
