@@ -6,6 +6,7 @@
 #include "frontend/map/MissionTreeTileSpawner.h"
 #include "frontend/map/ShipControl.h"
 #include "frontend/title/SplashGUIMenus.h"
+#include "online/messages/RatingPrompt.h"
 #include "ui/atlas/AtlasSprite.h"
 #include "ui/atlas/SpriteNames.h"
 #include "ui/buttons/Clickable3DObject.h"
@@ -79,5 +80,7 @@ void MissionTreeTile::ShowDetachedIcon(bool show) {
 
 void MissionTreeTile::m_Button_Select_OnMouseUp() {
     if (!SplashGUIMenus::IsMapInUse() || (ShipControl::mSelf && ShipControl::mSelf->IgnoreTileClicks())) return;
+    // The prompt's buttons lie over the tiles.
+    if (RatingPrompt::mSelf && RatingPrompt::mSelf->Owner().IsActive()) return;
     if (MissionTreeTileSpawner::mSelf) MissionTreeTileSpawner::mSelf->SetSelectedTileByMission(m_MissionNumber);
 }
