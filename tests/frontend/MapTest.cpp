@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/saves/Profiles.h"
+#include "drive/pilot/Shopping.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -120,6 +121,19 @@ TEST_F(MapTest, TheHelpPageShieldsTheMap) {
     Choose("Close Help");
     EXPECT_EQ(State(), MenuState::MissionSelect);
     EXPECT_EQ(Selected(), 1);
+}
+
+TEST_F(MapTest, TheButtonsUnderTheHubsDoneIgnoreADoubleTapOnIt) {
+    OpenMap(1);
+    for (const char* button : {"Help", "Back"}) {
+        drive::OpenHub(*this);
+        drive::CloseHub(*this);
+        Choose(button);
+        ASSERT_TRUE(SplashGUIMenus::IsMapInUse()) << button;
+    }
+    RunSeconds(0.5f);
+    Choose("Back");
+    EXPECT_EQ(State(), MenuState::SavedGames);
 }
 
 TEST_F(MapTest, ThePanelListsTheRowsOfTheKindOfMissionAndForgetsThemWithTheSave) {

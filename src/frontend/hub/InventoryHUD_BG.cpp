@@ -13,6 +13,7 @@
 #include "frontend/hub/settings/ControlsMenu.h"
 #include "frontend/hub/settings/GraphicsType.h"
 #include "frontend/hub/settings/OptionsMenu.h"
+#include "frontend/map/MissionTreeHUD.h"
 #include "frontend/map/MissionTreeTileSpawner.h"
 #include "frontend/panels/MissionControlBG.h"
 #include "frontend/panels/TutorialMessages.h"
@@ -245,6 +246,7 @@ void InventoryHUD_BG::ReturnToMap() {
     SaveProfile();
     SplashGUIMenus::SetState(SplashGUIMenus::MenuState::MissionSelect);
     MissionTreeTileSpawner::ShowAllQuadrants(false);
+    if (MissionTreeHUD::mSelf) MissionTreeHUD::mSelf->HoldOffTopButtons();
 }
 
 void InventoryHUD_BG::AudioClip_OpenMenu() const {

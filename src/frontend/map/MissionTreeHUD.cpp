@@ -28,6 +28,8 @@ ENGINE_COMPONENT(MissionTreeHUD);
 
 namespace {
 
+constexpr float kDoubleTapSeconds = 0.5f;
+
 void StartMission() {
     if (ShipControl::mSelf) ShipControl::mSelf->StartSelectedMission();
 }
@@ -99,18 +101,23 @@ void MissionTreeHUD::Describe(Description<MissionTreeHUD>& type) {
 
 void MissionTreeHUD::OnCreate() {
     mSelf = this;
-    const auto listen = [this](Clickable3DObject& button, void (*action)()) {
+    const auto listen = [this](Clickable3DObject& button, auto action) {
         button.OnMouseUp.Add(this, [action] {
             if (SplashGUIMenus::IsMapInUse()) action();
         });
     };
+    const auto listenAtTop = [&](Clickable3DObject& button, void (*action)()) {
+        listen(button, [this, action] {
+            if (Time::Now() >= m_TopButtonsLiveAt) action();
+        });
+    };
     listen(*m_Button_Start, StartMission);
     listen(*m_Button_ShipConfig, OpenShipConfig);
-    listen(*m_Button_Back, GoBack);
+    listenAtTop(*m_Button_Back, GoBack);
     listen(*m_Button_SignIn, OpenSignIn);
     listen(*m_Button_SignOut, [] { SplashGUIMenus::mSelf->m_ShowSignOut = true; });
     listen(*m_Button_Join, SignInDialog::OpenRegistration);
-    listen(*m_Button_Help, [] { SplashGUIMenus::mSelf->m_ShowHelp = true; });
+    listenAtTop(*m_Button_Help, [] { SplashGUIMenus::mSelf->m_ShowHelp = true; });
     listen(*m_Button_SwitchDifficulty, SwitchDifficulty);
     listen(*m_Button_NextMission, [] { StepMission(true); });
     listen(*m_Button_PreviousMission, [] { StepMission(false); });
@@ -133,6 +140,10 @@ void MissionTreeHUD::OnStart() {
 
 void MissionTreeHUD::UpdateStartButton(std::string_view caption) {
     if (TextMesh* text = m_Button_Start->m_Text) text->SetText(caption);
+}
+
+void MissionTreeHUD::HoldOffTopButtons() {
+    m_TopButtonsLiveAt = Time::Now() + kDoubleTapSeconds;
 }
 
 void MissionTreeHUD::UpdateSigningButtons() {

@@ -24,6 +24,8 @@ public:
     void LoadLeaderBoard();
     void LoadLeaderBoardResult(const std::string& xml);
     void UpdateStartButton(std::string_view caption);
+    /// Back and Help lie under the hub's Done, and are not to take the second tap of a double tap on it.
+    void HoldOffTopButtons();
 
     engine::Handle<Clickable3DObject> m_Button_Start;
     engine::Handle<Clickable3DObject> m_Button_NextMission;
@@ -48,4 +50,5 @@ private:
     engine::Handle<engine::TextMesh> m_TextMesh_SignOutButton;
     engine::Handle<engine::TextMesh> m_TextMesh_TopPlayers_Names;
     engine::Handle<engine::TextMesh> m_TextMesh_TopPlayers_Scores;
+    float m_TopButtonsLiveAt = 0.f;
 };
