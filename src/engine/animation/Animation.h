@@ -13,7 +13,6 @@ public:
 
     static void Describe(Description<Animation>& type);
 
-    const std::vector<Ref<AnimationClip>>& Clips() const { return m_Clips; }
     /// Does nothing when there is a clip of that name.
     void AddClip(Ref<AnimationClip> clip);
 
@@ -25,8 +24,6 @@ public:
     void Rewind();
     bool IsPlaying() const { return m_Playing.has_value(); }
     bool IsPlaying(std::string_view clip) const { return m_Playing && m_Playing == Find(clip); }
-    /// Seconds into the playing clip.
-    float ClipTime() const { return m_Time; }
 
     /// Each clip has its own speed; 0 freezes it, and clips do not run backwards.
     float Speed(std::string_view clip) const;

@@ -64,20 +64,17 @@ public:
     int ParticleCount() const { return static_cast<int>(m_Particles.size()); }
     int MaxParticles() const { return m_MaxParticles; }
 
-    bool Loops() const { return m_Loop; }
     void SetLoop(bool loop) { m_Loop = loop; }
     void SetPlayOnEnable(bool play) { m_PlayOnEnable = play; }
     void SetSpace(Space space) { m_Space = space; }
     float Duration() const { return m_Duration; }
     /// Particles a second.
     float Rate() const { return m_Rate; }
-    void SetRate(float rate) { m_Rate = rate; }
     /// The top of the range of sizes. Setting it keeps the range's proportions.
     float StartSize() const { return m_Size.max; }
     void SetStartSize(float size);
     FloatRange StartSizeRange() const { return m_Size; }
     FloatRange StartLifetime() const { return m_Lifetime; }
-    void SetStartColor(Color color) { m_StartColors = Gradient(color); }
 
     Bounds WorldBounds() const override;
 

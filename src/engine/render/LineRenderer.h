@@ -16,13 +16,8 @@ public:
     void SetPoint(int index, Vec3 position);
 
     /// In world units, whatever the object's scale.
-    float StartWidth() const { return m_Width.x; }
-    float EndWidth() const { return m_Width.y; }
     void SetWidth(float start, float end) { m_Width = {start, end}; }
     void SetColors(Color start, Color end);
-    /// Points are in world space unless this is switched off.
-    void SetWorldSpace(bool worldSpace) { m_WorldSpace = worldSpace; }
-
     Bounds WorldBounds() const override;
 
 private:

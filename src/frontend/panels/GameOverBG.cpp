@@ -90,9 +90,7 @@ void GameOverBG::m_CheckpointButton_OnMouseUp() {
 }
 
 void GameOverBG::LoadCheckpoint() {
-    if (LevelManager::mSelf) LevelManager::mSelf->LoadCheckpoint();
-    ScreenFade::mRequestAdOnFadeIn = true;
-    if (ScreenFade::mSelf) ScreenFade::mSelf->StartFadeIn(0.65f);
+    MissionMenu::FadeInAtCheckpoint();
 }
 
 void GameOverBG::m_ExitButton_OnMouseUp() {

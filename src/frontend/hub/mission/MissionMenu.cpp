@@ -97,7 +97,7 @@ void MissionMenu::EndGame() {
     if (PlayerShip::mSelf) PlayerShip::mSelf->m_SpriteBase->Detonate();
 }
 
-void MissionMenu::LoadCheckpoint() {
+void MissionMenu::FadeInAtCheckpoint() {
     if (LevelManager::mSelf) LevelManager::mSelf->LoadCheckpoint();
     ScreenFade::mRequestAdOnFadeIn = true;
     if (ScreenFade::mSelf) ScreenFade::mSelf->StartFadeIn(0.65f);

@@ -14,13 +14,16 @@ public:
 
     static void Describe(engine::Description<MissionMenu>& type);
 
+    /// Restores the checkpoint behind the fader, and shows the mission again.
+    static void FadeInAtCheckpoint();
+
     /// Fills the tab. Nothing outside a mission.
     void Show();
     void ShowRows();
     /// Also ends the pause.
     void Hide();
     void EndGame();
-    void LoadCheckpoint();
+    void LoadCheckpoint() { FadeInAtCheckpoint(); }
 
     static inline engine::Handle<MissionMenu> mSelf;
 
