@@ -32,7 +32,7 @@ std::string Prefs_ReadXml(std::string_view prefKey, std::string_view defaultValu
         return std::string(defaultValue);
     }
 
-    const std::string text = Encryption::DecryptStringToString(stored);
+    std::string text = Encryption::DecryptStringToString(stored);
     std::string error;
     if (const XmlNode document = XmlNode::Parse(text, &error)) return document.OuterXml();
     Log::Debug("the stored value {} is no document: {}", prefKey, error);
