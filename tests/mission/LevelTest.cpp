@@ -1,5 +1,7 @@
 #include "core/ScreenFade.h"
 #include "core/records/CheckPoint.h"
+#include "core/saves/Profiles.h"
+#include "online/leaderboard/LeaderBoardStats.h"
 #include "support/MissionTest.h"
 
 using namespace engine;
@@ -68,6 +70,26 @@ TEST_F(Levels, ACheckpointGivesBackTheRunAndTheWholeClosingWait) {
     EXPECT_TRUE(LevelManager::IsPlaying());
     RunSeconds(0.3f);
     EXPECT_EQ(Level().m_GameState, GameState::Over);
+}
+
+TEST_F(Levels, ACheckpointGivesBackNoStatisticsThatWereUploadedOrAreAnotherMembers) {
+    using Stats = SharedCode::LeaderBoardStats;
+    const auto killsAfterLoading = [] {
+        Level().LoadCheckpoint();
+        return Stats::Values()[StatType::kills];
+    };
+    StartMission(1);
+    Profiles::SignInUserID(42, "Ada");
+    Stats::IncrementValue(StatType::kills, 10.f);
+    const Stats::Pending sent = Stats::Current();
+    Stats::IncrementValue(StatType::kills, 3.f);
+    Level().SaveCheckpoint();
+    Stats::IncrementValue(StatType::kills, 2.f);
+    Stats::RemoveUploaded(sent);
+    EXPECT_EQ(killsAfterLoading(), 3.f);
+
+    Profiles::SignInUserID(77, "Bo");
+    EXPECT_EQ(killsAfterLoading(), 0.f);
 }
 
 TEST_F(Levels, ACheckpointGivesBackWhatWasLeftOfItsShieldWhateverShieldCameAfter) {

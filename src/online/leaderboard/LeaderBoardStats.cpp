@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "core/records/CheckPoint.h"
@@ -13,6 +14,7 @@
 #include "core/shared/XmlHelpers.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/EnumNames.h"
+#include "mission/LevelManager.h"
 #include "online/service/WebInterface.h"
 
 using namespace engine;
@@ -76,12 +78,21 @@ void Read(Pending& stats) {
     }
 }
 
-void Subtract(Pending& stats, const Pending& uploaded) {
+/// Each holds a copy of the counters, which it brings back when it is loaded.
+std::span<CheckPoint> CheckPoints() {
+    return LevelManager::mSelf ? LevelManager::mSelf->m_CheckPoints : std::span<CheckPoint>();
+}
+
+void Subtract(StatValues& values, const StatValues& uploaded) {
     for (const StatType type : kEnumValues<StatType>) {
         // Storage keeps only seven digits, and what it rounded is no remainder.
-        const bool same = FormatFloat(stats.values[type]) == FormatFloat(uploaded.values[type]);
-        stats.values[type] = same ? 0.f : std::max(stats.values[type] - uploaded.values[type], 0.f);
+        const bool same = FormatFloat(values[type]) == FormatFloat(uploaded[type]);
+        values[type] = same ? 0.f : std::max(values[type] - uploaded[type], 0.f);
     }
+}
+
+void Subtract(Pending& stats, const Pending& uploaded) {
+    Subtract(stats.values, uploaded.values);
     for (const MissionScore& sent : uploaded.missionScores)
         std::erase_if(stats.missionScores,
                       [&](const MissionScore& own) { return own.key == sent.key && own.score <= sent.score; });
@@ -112,7 +123,10 @@ void LeaderBoardStats::ResetAll() {
 }
 
 void LeaderBoardStats::RemoveUploaded(const Pending& uploaded) {
-    if (mPending.userID == uploaded.userID) Subtract(mPending, uploaded);
+    if (mPending.userID == uploaded.userID) {
+        Subtract(mPending, uploaded);
+        for (CheckPoint& checkPoint : CheckPoints()) Subtract(checkPoint.m_LeaderBoardStats, uploaded.values);
+    }
     Pending stored{.userID = uploaded.userID};
     Read(stored);
     Subtract(stored, uploaded);
@@ -140,6 +154,8 @@ void LeaderBoardStats::SetUserID(int userID) {
     if (WaitingToUpload()) SaveToDisk();
     mPending = {.userID = userID};
     LoadFromDisk();
+    // A checkpoint must not hand one member's counters to the next.
+    for (CheckPoint& checkPoint : CheckPoints()) checkPoint.m_LeaderBoardStats = mPending.values;
 }
 
 void LeaderBoardStats::IncrementValue(StatType type, float value) {

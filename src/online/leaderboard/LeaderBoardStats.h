@@ -37,7 +37,8 @@ public:
     static void SaveToDisk();
     /// Forgets the statistics in memory and in storage.
     static void ResetAll();
-    /// Takes off what the service has accepted. Whatever was recorded since it was sent stays.
+    /// Takes off what the service has accepted, from the mission's checkpoints too. Whatever was recorded since it was
+    /// sent stays.
     static void RemoveUploaded(const Pending& uploaded);
     /// Drops what an abandoned mission added, except for the time played.
     static void ResetMissionAborted();
