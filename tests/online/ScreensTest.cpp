@@ -4,6 +4,7 @@
 #include "drive/pilot/SaveSetup.h"
 #include "drive/pilot/Shopping.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "frontend/TitleTest.h"
 #include "online/addins/AddIns.h"
@@ -122,6 +123,10 @@ TEST_F(OnlineScreensTest, TheBoardScrollsToItsLastRowAndSaysWhenThereIsNone) {
     RunFrames();
     EXPECT_TRUE(Shows("Pilot40.") && Shows("Pilot24."));
     EXPECT_FALSE(Shows("Pilot23."));
+
+    Screen::SetShape({2100, 900});
+    RunFrames();
+    EXPECT_NEAR(FindText("Pilot40.")->rect.x, ScreenPoint(*FindObject("Name/Value"))->x, 20.f);
 
     for (const auto& [reply, status] :
          {std::pair("<r/>", "No leaderboard data"), std::pair("", "Failed to download")}) {

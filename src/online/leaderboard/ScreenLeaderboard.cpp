@@ -101,14 +101,12 @@ void ScreenLeaderboard::Show() {
     Initialize();
 }
 
+std::array<TextMesh*, ScreenLeaderboard::kColumns> ScreenLeaderboard::Anchors() const {
+    return {m_Value_Rank, m_Value_Name, m_Value_Kills, m_Value_Score, m_Value_Time, m_Value_Shards};
+}
+
 void ScreenLeaderboard::Initialize() {
-    TextMesh* const anchors[kColumns] = {m_Value_Rank,  m_Value_Name, m_Value_Kills,
-                                         m_Value_Score, m_Value_Time, m_Value_Shards};
-    for (std::size_t column = 0; column < kColumns; ++column) {
-        anchors[column]->SetText("");
-        if (m_Camera)
-            m_ValueScreenPositions[column] = m_Camera->WorldToScreenPoint(anchors[column]->Owner().Position());
-    }
+    for (TextMesh* anchor : Anchors()) anchor->SetText("");
     m_ScrollBar->Initialize();
     m_startingIndex = 0;
     // The member may have signed out on the map meanwhile.
@@ -158,7 +156,11 @@ void ScreenLeaderboard::LoadLeaderBoardResult(const std::string& xml) {
 }
 
 void ScreenLeaderboard::OnGui() {
-    if (ScreenFade::IsFading() || PushNotification::Showing()) return;
+    if (!m_Camera || ScreenFade::IsFading() || PushNotification::Showing()) return;
+    // In every pass, since the window may have changed its shape.
+    std::ranges::transform(Anchors(), m_ValueScreenPositions.begin(), [this](const TextMesh* anchor) -> Vec2 {
+        return m_Camera->WorldToScreenPoint(anchor->Owner().Position());
+    });
     float top = Screen::Size().y - m_ValueScreenPositions.front().y;
     int visited = 0;
     for (int index = m_startingIndex; index < std::ssize(m_Rows); ++index) {

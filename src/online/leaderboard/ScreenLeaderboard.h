@@ -47,6 +47,7 @@ private:
     void OnStart() override;
     void OnGui() override;
 
+    std::array<engine::TextMesh*, kColumns> Anchors() const;
     void Initialize();
     void UpdateSignedInUser();
     void UpdateHeading();
