@@ -44,8 +44,9 @@ void Route(httplib::Server& server, Service& service) {
     });
     // Read by hand, since the library refuses a form of more than 8 KB.
     server.Post(kEndpoint,
-                [&](const httplib::Request&, httplib::Response& response, const httplib::ContentReader& read) {
+                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
                     Answer(response, [&] {
+                        if (request.is_multipart_form_data()) throw BadRequest("the form must be URL-encoded");
                         std::string body;
                         const auto append = [&](const char* bytes, std::size_t count) {
                             return body.append(bytes, count).size() <= kLargestRequest;
