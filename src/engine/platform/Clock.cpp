@@ -11,8 +11,8 @@ namespace {
 constexpr std::chrono::duration<double> kTick(1.0 / Time::kTicksPerSecond);
 /// A frame may start this share of a tick early, so that a display near 60 Hz does not beat against the ticks.
 constexpr double kSlack = 0.25;
-/// Noon on 1 June 2030.
-constexpr std::time_t kVirtualStart = 1906545600;
+/// Noon on 1 June 2026.
+constexpr std::time_t kVirtualStart = 1780315200;
 
 }  // namespace
 
