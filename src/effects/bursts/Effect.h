@@ -28,7 +28,6 @@ struct Info {
           _emitter(emitter),
           _color(color) {}
 
-    float NumToEmitThisFrame() const;
     engine::Vec3 Velocity() const;
     float Size() const;
 

@@ -61,10 +61,6 @@ bool WasKeyPressed(Key key) {
     return State(key).held && State(key).changed;
 }
 
-bool WasKeyReleased(Key key) {
-    return !State(key).held && State(key).changed;
-}
-
 float GetAxis(Axis axis) {
     return axis == Axis::Horizontal ? EitherHeld(Key::Right, Key::D) - EitherHeld(Key::Left, Key::A)
                                     : EitherHeld(Key::Up, Key::W) - EitherHeld(Key::Down, Key::S);

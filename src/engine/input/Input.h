@@ -46,7 +46,6 @@ float MouseScroll();
 
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
-bool WasKeyReleased(Key key);
 /// -1, 0 or 1.
 float GetAxis(Axis axis);
 /// The space bar.

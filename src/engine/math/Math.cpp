@@ -40,10 +40,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180.f ? turn - 360.f : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float MoveTowardsAngle(float current, float target, float maxStep) {
     const float turn = DeltaAngle(current, target);
     return std::abs(turn) <= maxStep ? target : current + Sign(turn) * maxStep;

@@ -46,7 +46,6 @@ float MoveTowards(float current, float target, float maxStep);
 
 /// The shortest signed turn between two angles, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowardsAngle(float current, float target, float maxStep);
 
 }  // namespace engine

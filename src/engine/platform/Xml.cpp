@@ -139,12 +139,6 @@ std::optional<std::string> XmlNode::Attribute(std::string_view name) const {
     return attribute ? std::optional<std::string>(attribute.value()) : std::nullopt;
 }
 
-std::vector<std::string> XmlNode::AttributeNames() const {
-    std::vector<std::string> names;
-    for (const pugi::xml_attribute attribute : Unwrap(m_Element).attributes()) names.emplace_back(attribute.name());
-    return names;
-}
-
 std::string XmlNode::Text() const {
     std::string text;
     AppendText(Unwrap(m_Element), text);
@@ -180,10 +174,6 @@ bool XmlNode::SetAttribute(std::string_view name, std::string_view value) const 
     pugi::xml_attribute attribute = FindAttribute(Unwrap(m_Element), name);
     if (!attribute && IsValidName(name)) attribute = Unwrap(m_Element).append_attribute(std::string(name).c_str());
     return attribute.set_value(std::string(value).c_str());
-}
-
-void XmlNode::RemoveAttribute(std::string_view name) const {
-    Unwrap(m_Element).remove_attribute(FindAttribute(Unwrap(m_Element), name));
 }
 
 void XmlNode::SetText(std::string_view text) const {

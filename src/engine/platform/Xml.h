@@ -39,7 +39,6 @@ public:
     std::vector<XmlNode> Children(std::string_view name) const;
 
     std::optional<std::string> Attribute(std::string_view name) const;
-    std::vector<std::string> AttributeNames() const;
     /// The text of the element and of all its descendants.
     std::string Text() const;
     /// Without a declaration or indentation.
@@ -54,7 +53,6 @@ public:
     void RemoveChild(const XmlNode& child) const;
     /// Adds the attribute when it is missing. False, and no change, for an invalid name.
     bool SetAttribute(std::string_view name, std::string_view value) const;
-    void RemoveAttribute(std::string_view name) const;
     /// Replaces all the content; an empty text leaves none.
     void SetText(std::string_view text) const;
 

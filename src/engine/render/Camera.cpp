@@ -43,11 +43,6 @@ void Camera::SetDepth(float depth) {
     SortRunning();
 }
 
-void Camera::SetClipPlanes(float nearClip, float farClip) {
-    m_Near = nearClip;
-    m_Far = farClip;
-}
-
 float Camera::Aspect() const {
     return Screen::Aspect();
 }

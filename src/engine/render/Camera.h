@@ -24,27 +24,19 @@ public:
     static Camera* Current() { return mCurrent; }
 
     bool IsOrthographic() const { return m_Orthographic; }
-    void SetOrthographic(bool orthographic) { m_Orthographic = orthographic; }
     /// Half the height of the view, in world units.
     float OrthographicSize() const { return m_Size; }
     void SetOrthographicSize(float size) { m_Size = size; }
-    /// From bottom to top, in degrees.
-    float FieldOfView() const { return m_FieldOfView; }
-    void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
     float NearClip() const { return m_Near; }
     float FarClip() const { return m_Far; }
-    void SetClipPlanes(float nearClip, float farClip);
     float Aspect() const;
     Rect PixelRect() const;
 
     float Depth() const { return m_Depth; }
     void SetDepth(float depth);
     LayerMask Mask() const { return m_Mask; }
-    void SetMask(LayerMask mask) { m_Mask = mask; }
     Clear ClearMode() const { return m_Clear; }
-    void SetClearMode(Clear clear) { m_Clear = clear; }
     Color Background() const { return m_Background; }
-    void SetBackground(Color color) { m_Background = color; }
 
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

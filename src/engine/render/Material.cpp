@@ -106,10 +106,6 @@ void Material::SetTextureScale(std::string_view parameter, Vec2 scale) {
     SetVector(parameter, Vec4(scale, TextureOffset(parameter)));
 }
 
-void Material::SetBlend(Blend blend) {
-    m_State.blend = blend;
-}
-
 std::uint64_t Material::BatchKey() const {
     if (m_BatchKey != 0) return m_BatchKey;
     std::uint64_t key = 0;

@@ -45,7 +45,6 @@ public:
     void SetTextureScale(std::string_view parameter, Vec2 scale);
 
     Blend GetBlend() const { return m_State.blend; }
-    void SetBlend(Blend blend);
     /// Lower queues are drawn first.
     int Queue() const { return m_State.queue.value_or(GetBlend() == Blend::Opaque ? kOpaqueQueue : kTransparentQueue); }
     void SetQueue(int queue) { m_State.queue = queue; }

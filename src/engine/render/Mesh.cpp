@@ -74,10 +74,6 @@ void Mesh::SetPositions(std::span<const Vec3> positions) {
     MeasureBounds();
 }
 
-void Mesh::SetNormals(std::span<const Vec3> normals) {
-    Fill(&MeshVertex::normal, normals);
-}
-
 void Mesh::SetUvs(std::span<const Vec2> uvs) {
     Fill(&MeshVertex::uv, uvs);
 }

@@ -48,9 +48,8 @@ public:
     std::optional<MeshHit> Raycast(Vec3 origin, Vec3 direction) const;
 
     void Clear();
-    /// Sets the number of vertices and the bounds. The three after it fill in the vertices that there are.
+    /// Sets the number of vertices and the bounds. The two after it fill in the vertices that there are.
     void SetPositions(std::span<const Vec3> positions);
-    void SetNormals(std::span<const Vec3> normals);
     void SetUvs(std::span<const Vec2> uvs);
     void SetColors(std::span<const Color> colors);
     void SetVertices(std::span<const MeshVertex> vertices);

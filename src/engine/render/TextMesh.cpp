@@ -31,16 +31,6 @@ void TextMesh::SetSize(float size) {
     m_Arranged = false;
 }
 
-void TextMesh::SetAnchor(TextAnchor anchor) {
-    m_Anchor = anchor;
-    m_Arranged = false;
-}
-
-void TextMesh::SetAlignment(TextAlignment alignment) {
-    m_Alignment = alignment;
-    m_Arranged = false;
-}
-
 void TextMesh::SetWrapWidth(float width) {
     m_WrapWidth = width;
     m_Arranged = false;

@@ -16,9 +16,6 @@ public:
     float Size() const { return m_Size; }
     void SetSize(float size);
     TextAnchor Anchor() const { return m_Anchor; }
-    void SetAnchor(TextAnchor anchor);
-    /// Until this is set, lines are aligned to the side of the anchor.
-    void SetAlignment(TextAlignment alignment);
     /// Longer lines are broken between words; 0 for none.
     void SetWrapWidth(float width);
     /// A wider text is shrunk to this; 0 for none.

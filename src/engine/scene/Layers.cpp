@@ -52,10 +52,6 @@ const std::string& Layers::Name(int layer) {
     return layer >= 0 && layer < std::ssize(Table().names) ? Table().names[layer] : none;
 }
 
-bool Layers::Meet(int a, int b) {
-    return LayerMask::Meeting(a).Contains(b);
-}
-
 LayerMask LayerMask::Of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (std::string_view name : names) mask.Add(Layers::Find(name));

@@ -14,7 +14,6 @@ namespace Layers {
 int Find(std::string_view name);
 /// Empty for an unknown layer.
 const std::string& Name(int layer);
-bool Meet(int a, int b);
 
 }  // namespace Layers
 

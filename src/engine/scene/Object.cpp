@@ -127,20 +127,10 @@ void Object::SetEulerAngle(int axis, float degrees) {
     SetEulerAngles(angles);
 }
 
-void Object::SetLocalEulerAngle(int axis, float degrees) {
-    Vec3 angles = LocalEulerAngles();
-    angles[axis] = degrees;
-    SetLocalEulerAngles(angles);
-}
-
 void Object::RotateAround(Vec3 point, Vec3 axis, float degrees) {
     const Quat turn = AngleAxis(degrees, axis);
     SetPosition(point + turn * (Position() - point));
     Rotate(turn);
-}
-
-void Object::LookAt(Vec3 target, Vec3 up) {
-    if (!Near(target, Position())) SetRotation(LookRotation(target - Position(), up));
 }
 
 Vec3 Object::InverseTransformPoint(Vec3 world) const {

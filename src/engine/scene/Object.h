@@ -27,12 +27,10 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string name) { m_Name = std::move(name); }
     const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
     const std::string& LayerName() const;
     void SetLayer(int layer) { m_Layer = layer; }
     void SetLayerWithChildren(int layer);
-    bool IsTemplate() const { return m_IsTemplate; }
 
     /// Active in the hierarchy: its own flag and those of all its ancestors are set.
     bool IsActive() const { return m_Active; }
@@ -72,7 +70,6 @@ public:
     void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
     /// Rewrites one of the angles (0 x, 1 y, 2 z) and keeps the other two.
     void SetEulerAngle(int axis, float degrees);
-    void SetLocalEulerAngle(int axis, float degrees);
 
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
@@ -84,8 +81,6 @@ public:
     void Rotate(Quat turn) { SetRotation(Normalized(turn * Rotation())); }
     void RotateLocal(Quat turn) { SetLocalRotation(Normalized(m_LocalRotation * turn)); }
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
-    /// Points the forward axis at the target; does nothing when it is there already.
-    void LookAt(Vec3 target, Vec3 up = kUp);
 
     const Mat4& LocalToWorld() const {
         if (m_Moved) RefreshPose();
@@ -119,12 +114,6 @@ public:
     T* GetInParents() const {
         T* found = Get<T>();
         return found || !m_Parent ? found : m_Parent->GetInParents<T>();
-    }
-    template <class T>
-    std::vector<Handle<T>> GetAll() const {
-        std::vector<Handle<T>> all;
-        AppendOwn(all);
-        return all;
     }
     template <class T>
     std::vector<Handle<T>> GetAllInChildren(Search search = Search::All) const {

@@ -94,11 +94,4 @@ Object* FindByTag(std::string_view tag) {
     return FindActive([tag](const Object& object) { return object.Tag() == tag; });
 }
 
-std::vector<Handle<Object>> FindAllByTag(std::string_view tag) {
-    std::vector<Handle<Object>> all;
-    for (const auto& object : AllObjects())
-        if (object->IsActive() && object->Tag() == tag) all.push_back(object.get());
-    return all;
-}
-
 }  // namespace engine

@@ -51,7 +51,6 @@ const std::vector<std::unique_ptr<Object>>& AllObjects();
 /// Searches of the scene find active objects, in order of creation. They walk all of it: keep them out of steps.
 Object* FindByName(std::string_view name);
 Object* FindByTag(std::string_view tag);
-std::vector<Handle<Object>> FindAllByTag(std::string_view tag);
 
 template <class T>
 T* FindFirst() {

@@ -12,7 +12,6 @@ inline constexpr float kTickTolerance = 0.01f;
 
 namespace detail {
 inline std::int64_t ticks = 0;
-inline std::int64_t sceneLoadTick = 0;
 inline int frames = 0;
 inline float delta = kTick;
 }  // namespace detail
@@ -20,9 +19,6 @@ inline float delta = kTick;
 /// Seconds since the engine started.
 inline float Now() {
     return static_cast<float>(static_cast<double>(detail::ticks) / kTicksPerSecond);
-}
-inline float SinceSceneLoad() {
-    return static_cast<float>(detail::ticks - detail::sceneLoadTick) / kTicksPerSecond;
 }
 /// The frame time in seconds; one tick during fixed steps and contacts.
 inline float Delta() {

@@ -24,7 +24,7 @@ void ComponentSnapshot::AddSubtree(const Object& root) {
 World::World() {
     if (mCurrent) throw std::logic_error("there is a world already");
     mCurrent = this;
-    Time::detail::ticks = Time::detail::sceneLoadTick = Time::detail::frames = 0;
+    Time::detail::ticks = Time::detail::frames = 0;
     Time::detail::delta = Time::kTick;
     for (std::size_t step = 0; step < Index(Step::Length); ++step) m_StepLists.emplace_back(static_cast<Step>(step));
 }
@@ -242,7 +242,6 @@ void World::LoadSceneNow(const std::string& name) {
     builder.ReadFields();
     DestroyRoots(false);
     m_SceneName = name;
-    Time::detail::sceneLoadTick = Time::Ticks();
 
     Object& root = Adopt(builder.TakeTree());
     ComponentSnapshot components;

@@ -18,7 +18,6 @@ public:
     /// Empties the target and the value, and opens the entry.
     void Show(engine::TextMesh& target);
     void Hide();
-    bool IsOpen() const { return m_InputTarget != nullptr; }
 
     void UpdateValue(std::string_view text);
     void SendComplete(std::string_view text);

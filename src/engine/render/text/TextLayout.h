@@ -46,7 +46,6 @@ public:
 
     void Arrange(std::string_view text, const Options& options);
     Vec2 Size() const { return m_Size; }
-    int LineCount() const { return static_cast<int>(m_Lines.size()); }
     /// The line height, `size` at most, at which the text fits into `room`. A side of 0 sets no limit.
     float FittedSize(float size, Vec2 room) const;
 
