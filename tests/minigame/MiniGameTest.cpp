@@ -35,7 +35,7 @@ TEST_F(MiniGameTest, AVolleyCountsAnAsteroidOnceAndOnlyAnAsteroidEndsTheRunOnce)
     EXPECT_EQ(IsoMiniGame_HUD::mSelf->m_CurrentStreak, 1);
     EXPECT_TRUE(Ship().IsAlive());
 
-    for (Vec3 from : {Vec3(-100.f, 0.f, 0.f), Vec3(100.f, 0.f, 0.f), Vec3(0.f, -200.f, 0.f)}) Throw(from);
+    for (const Vec3& from : {Vec3(-100.f, 0.f, 0.f), Vec3(100.f, 0.f, 0.f), Vec3(0.f, -200.f, 0.f)}) Throw(from);
     RunSeconds(2.f);
     EXPECT_FALSE(Ship().IsAlive());
     const auto uploads = Sent("UMS");

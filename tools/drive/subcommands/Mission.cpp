@@ -103,6 +103,7 @@ std::vector<Sortie> Sweep::Sorties() const {
 bool Sweep::Run() const {
     const std::vector<Sortie> sorties = Sorties();
     std::vector<Job> runs;
+    runs.reserve(sorties.size());
     for (const Sortie& sortie : sorties) {
         runs.push_back([&, number = runs.size() + 1] {
             const std::string title =
