@@ -41,14 +41,16 @@ struct Case {
     const char* sound;
     float enemySpeed = 1.f;
     int takenOf100 = 100;
+    bool pushes = false;  ///< The target is knocked back.
+    bool decoys = false;  ///< Enemies aim away from the ship.
 };
 
 using enum Skill;
 
 // A stream's gap of 0.1 s is six or seven frames. The best shield absorbs a hair under 86%, which is truncated.
 const Case kCases[] = {
-    {W::ForceBlast, Least, 0, {0, 0}, {0.15f, 0.22f}, 5.f, "ForceBlast"},
-    {W::ForceBlast, Most, 0, {2700, 3100}, {0.36f, 0.44f}, 2.5f, "ForceBlast"},
+    {W::ForceBlast, Least, 0, {0, 0}, {0.15f, 0.22f}, 5.f, "ForceBlast", 1.f, 100, true},
+    {W::ForceBlast, Most, 0, {2700, 3100}, {0.36f, 0.44f}, 2.5f, "ForceBlast", 1.f, 100, true},
     {W::FlameNova, Least, 6, {200, 200}, {0.f, 0.f}, 8.f, "FlameNova"},
     {W::FlameNova, Most, 12, {6600, 6600}, {0.f, 0.f}, 4.f, "FlameNova"},
     {W::TimeWarp, Least, 0, {0, 0}, {2.95f, 3.05f}, 15.f, "TimeWarp", 0.45f},
@@ -61,12 +63,12 @@ const Case kCases[] = {
     {W::LightningBolt, Most, 10, {8500, 8500}, {0.92f, 1.f}, 6.f, "Lightning"},
     {W::PlasmaMissiles, Least, 2, {1000, 1000}, {0.f, 0.f}, 10.f, "SeekerLaunch"},
     {W::PlasmaMissiles, Most, 14, {13000, 13000}, {0.f, 0.f}, 5.f, "SeekerLaunch"},
-    {W::Flares, Least, 6, {0, 0}, {4.f, 4.2f}, 5.f, "Flares"},
-    {W::Flares, Most, 20, {0, 0}, {11.f, 11.6f}, 2.5f, "Flares"},
+    {W::Flares, Least, 6, {0, 0}, {4.f, 4.2f}, 5.f, "Flares", 1.f, 100, false, true},
+    {W::Flares, Most, 20, {0, 0}, {11.f, 11.6f}, 2.5f, "Flares", 1.f, 100, false, true},
     {W::CorkscrewMissiles, Least, 8, {500, 500}, {0.68f, 0.85f}, 10.f, "CorkscrewLaunch"},
     {W::CorkscrewMissiles, Most, 40, {19250, 19250}, {3.88f, 4.6f}, 5.f, "CorkscrewLaunch"},
-    {W::ForceMissiles, Least, 22, {50, 50}, {0.98f, 1.2f}, 7.f, "ForceMissileLaunch"},
-    {W::ForceMissiles, Most, 58, {1050, 1050}, {2.78f, 3.3f}, 3.5f, "ForceMissileLaunch"},
+    {W::ForceMissiles, Least, 22, {50, 50}, {0.98f, 1.2f}, 7.f, "ForceMissileLaunch", 1.f, 100, true},
+    {W::ForceMissiles, Most, 58, {1050, 1050}, {2.78f, 3.3f}, 3.5f, "ForceMissileLaunch", 1.f, 100, true},
     {W::LaserNova, Least, 6, {1000, 1000}, {0.45f, 0.55f}, 15.f, "LaserNova"},
     {W::LaserNova, Most, 12, {20500, 20500}, {1.45f, 1.55f}, 7.5f, "LaserNova"},
 };
@@ -127,9 +129,13 @@ TEST_P(EveryWeapon, FiresOnASecondFingerAndRecharges) {
 
     int smallestHit = 0;
     float charged = 0.f;
+    bool pushed = false;
+    bool decoyed = false;
     const auto watch = [&] {
         if (const int hit = kTough - std::exchange(target.m_Health, kTough); hit > 0)
             smallestHit = smallestHit ? std::min(smallestHit, hit) : hit;
+        pushed |= target.m_DeflectedByPlayer;
+        decoyed |= Distance(PlayerShip::EnemyAimTarget(target.Position()), Player().Position()) > 0.5f;
         if (IsAnyEffectOn()) m_LastActive = Time::Now();
         if (charged == 0.f && IsCharged(expected.weapon)) charged = Time::Now();
         return charged > 0.f && !IsAnyEffectOn();
@@ -139,6 +145,8 @@ TEST_P(EveryWeapon, FiresOnASecondFingerAndRecharges) {
     m_Shots += Speaker().Count("Audio/Sounds/Lightning");
     EXPECT_EQ(m_Shots, expected.shots);
     EXPECT_TRUE(expected.hit.Contains(smallestHit)) << smallestHit;
+    EXPECT_EQ(pushed, expected.pushes);
+    EXPECT_EQ(decoyed, expected.decoys);
     EXPECT_TRUE(expected.seconds.Contains(m_LastActive - fired)) << m_LastActive - fired;
     EXPECT_NEAR(charged - fired, expected.recharge, 0.04f);
     EXPECT_GT(Speaker().Count(std::string("Audio/Sounds/") + expected.sound), 0);
