@@ -1,3 +1,4 @@
+#include "engine/scene/Time.h"
 #include "mission/Projectile.h"
 #include "mission/enemies/weapons/EnemyLaserWeaponController.h"
 #include "player/guns/LaserBeam.h"
@@ -29,6 +30,15 @@ protected:
         const int before = Player().m_Health;
         RunSeconds(seconds);
         return before - Player().m_Health;
+    }
+
+    /// Of what is in flight on that layer, in degrees from +x, in the order of their pools.
+    static std::vector<float> Bearings(std::string_view layer) {
+        std::vector<float> bearings;
+        for (const SpriteBase* sprite : SpriteBase::mAllSprites)
+            if (!sprite->m_Available && sprite->m_LayerName == layer)
+                bearings.push_back(std::atan2(sprite->Direction().y, sprite->Direction().x) * kRadToDeg);
+        return bearings;
     }
 };
 
@@ -183,6 +193,63 @@ TEST_F(SpecialEffects, FlaresDrawTheAimAndStopShots) {
     EXPECT_EQ(DamageTakenIn(1.f), 0);
     EXPECT_TRUE(shot.m_Available);
     EXPECT_EQ(FlaresEffect::ActiveFlares(), 5);
+}
+
+TEST_F(SpecialEffects, SalvosOpenOutwardFromTheLineOfFire) {
+    StartWith(Weapon::PlasmaMissiles);
+    Units(SkillType::PlasmaMissiles_Weapon) = 2;
+    Button(Weapon::PlasmaMissiles).FireWeapon();
+    // The fan has a direction for each missile of the largest salvo: 2 × (5 units + 2 cap extensions), over 270°.
+    const float spacing = 270.f / 14.f;
+    const std::vector<float> seekers = Bearings("PlayerWeapon");
+    ASSERT_EQ(seekers.size(), 4u);
+    for (std::size_t i = 0; i < seekers.size(); ++i)
+        EXPECT_NEAR(std::abs(seekers[i]), (static_cast<float>(i / 2) + 0.5f) * spacing, 0.01f) << i;
+    EXPECT_NEAR(seekers[0], -seekers[1], 0.01f);
+    EXPECT_NEAR(seekers[2], -seekers[3], 0.01f);
+}
+
+TEST_F(SpecialEffects, FlaresFanOutAboveAndBelowInTurnAndForceMissilesSpreadWithinTheirFan) {
+    StartWith(Weapon::Flares);
+    std::vector<std::pair<int, float>> launched;  // The flare's place in the pool, and the scene time.
+    int flare = 0;
+    for (SpriteBase* sprite : SpriteBase::mAllSprites)
+        if (sprite->m_LayerName == "PlayerFlare")
+            sprite->OnSpriteSpawn.Add(
+                sprite, [&launched, place = flare++] { launched.emplace_back(place, LevelManager::SceneTime()); });
+    Button(Weapon::Flares).FireWeapon();
+    RunSeconds(0.3f);
+    const std::vector<float> flares = Bearings("PlayerFlare");
+    const float expected[] = {0.f, -5.4f, 10.8f, -16.2f, 21.6f, -27.f};
+    ASSERT_EQ(flares.size(), std::size(expected));
+    for (std::size_t i = 0; i < flares.size(); ++i) EXPECT_NEAR(flares[i], expected[i], 0.01f) << i;
+    // In the order of the fan, 0.03 s apart as near as whole frames come.
+    ASSERT_EQ(launched.size(), std::size(expected));
+    for (std::size_t i = 0; i < launched.size(); ++i) EXPECT_EQ(launched[i].first, static_cast<int>(i));
+    EXPECT_NEAR(launched.back().second - launched.front().second, 5 * 0.03f, 1.5f * Time::kTick);
+
+    Buy(Weapon::ForceMissiles);
+    Button(Weapon::ForceMissiles).FireWeapon();
+    RunSeconds(0.5f);
+    const std::vector<float> missiles = Bearings("PlayerWeapon");
+    ASSERT_GE(missiles.size(), 8u);
+    // Twelve directions 7.5° apart about +x.
+    for (float bearing : missiles) {
+        const float steps = std::abs(bearing) / 7.5f - 0.5f;
+        EXPECT_NEAR(steps, std::round(steps), 0.01f) << bearing;
+        EXPECT_LT(std::abs(bearing), 41.3f);
+    }
+}
+
+TEST_F(SpecialEffects, AStreamEndsWithTheShip) {
+    StartWith(Weapon::CorkscrewMissiles);
+    Button(Weapon::CorkscrewMissiles).FireWeapon();
+    RunFrames(8);
+    const int launched = Speaker().Count("Audio/Sounds/CorkscrewLaunch");
+    ASSERT_GT(launched, 0);
+    Player().Detonate();
+    RunSeconds(1.f);
+    EXPECT_EQ(Speaker().Count("Audio/Sounds/CorkscrewLaunch"), launched);
 }
 
 TEST_F(SpecialEffects, ARespawnDropsOnlyWhatHasNotLeftYet) {
