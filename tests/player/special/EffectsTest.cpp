@@ -233,6 +233,10 @@ TEST_F(SpecialEffects, FlaresFanOutAboveAndBelowInTurnAndForceMissilesSpreadWith
     RunSeconds(0.5f);
     const std::vector<float> missiles = Bearings("PlayerWeapon");
     ASSERT_GE(missiles.size(), 8u);
+    // The burst is as large as the range, 1 of at most 2.5.
+    for (const SpriteBase* sprite : SpriteBase::mAllSprites)
+        if (!sprite->m_Available && sprite->m_LayerName == "PlayerWeapon")
+            EXPECT_FLOAT_EQ(sprite->m_DetonationScale, 0.4f);
     // Twelve directions 7.5° apart about +x.
     for (float bearing : missiles) {
         const float steps = std::abs(bearing) / 7.5f - 0.5f;
