@@ -245,6 +245,55 @@ TEST_F(SpecialEffects, FlaresFanOutAboveAndBelowInTurnAndForceMissilesSpreadWith
     }
 }
 
+TEST_F(SpecialEffects, TheFlameRingWidensAndTurnsAboutWhereItWasFired) {
+    StartWith(Weapon::FlameNova);
+    const Vec2 origin(Player().Position());
+    Button(Weapon::FlameNova).FireWeapon();
+    PlayerShip::mSelf->Owner().SetPosition({origin + Vec2(0.f, 2.f), 0.f});
+    RunSeconds(0.5f);
+    // 5 a second outward, and 180° a second from straight below, counter-clockwise: the first is ahead. The ring places
+    // its missiles before it moves on, so they are up to a frame behind.
+    int missile = 0;
+    for (const SpriteBase* sprite : SpriteBase::mAllSprites) {
+        if (sprite->m_Available || sprite->m_LayerName != "PlayerWeapon") continue;
+        const Vec2 offset = Vec2(sprite->Position()) - origin;
+        EXPECT_NEAR(Length(offset), 2.5f, 0.1f) << missile;
+        const float bearing = std::atan2(offset.y, offset.x) * kRadToDeg;
+        EXPECT_NEAR(std::remainder(bearing - 60.f * static_cast<float>(missile), 360.f), 0.f, 3.5f) << missile;
+        ++missile;
+    }
+    EXPECT_EQ(missile, 6);
+}
+
+TEST_F(SpecialEffects, LaserNovaPairsSweepApartFromBearingsThatCarryOver) {
+    StartWith(Weapon::LaserNova);
+    const auto bearings = [] {
+        std::vector<float> firing;
+        for (const LaserBeam* beam : FindAll<LaserBeam>())
+            if (beam->IsFiring()) firing.push_back(std::atan2(beam->Direction().y, beam->Direction().x) * kRadToDeg);
+        return firing;
+    };
+    Button(Weapon::LaserNova).FireWeapon();
+    RunSeconds(0.1f);
+    // Six of a pool of twelve, which start 30° apart; each turns 3 radians a second, the odd ones backward.
+    const float turned = 3.f * kRadToDeg * 0.1f;
+    std::vector<float> first = bearings();
+    ASSERT_EQ(first.size(), 6u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const float expected = 30.f * static_cast<float>(i) + (i % 2 == 0 ? turned : -turned);
+        EXPECT_NEAR(std::remainder(first[i] - expected, 360.f), 0.f, 4.f) << i;
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return bearings().empty(); }, 1.f));
+    const float swept = 3.f * kRadToDeg * 0.5f;
+    Button(Weapon::LaserNova).FireWeapon();
+    RunFrames();
+    const std::vector<float> again = bearings();
+    ASSERT_EQ(again.size(), 6u);
+    EXPECT_NEAR(std::remainder(again[0] - swept, 360.f), 0.f, 4.f);
+    EXPECT_NEAR(std::remainder(again[1] - 30.f + swept, 360.f), 0.f, 4.f);
+}
+
 TEST_F(SpecialEffects, AStreamEndsWithTheShip) {
     StartWith(Weapon::CorkscrewMissiles);
     Button(Weapon::CorkscrewMissiles).FireWeapon();
