@@ -1,3 +1,7 @@
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "engine/scene/Time.h"
 #include "mission/Projectile.h"
 #include "mission/enemies/weapons/EnemyLaserWeaponController.h"
