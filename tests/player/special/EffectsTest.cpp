@@ -290,12 +290,17 @@ TEST_F(SpecialEffects, LaserNovaPairsSweepApartFromBearingsThatCarryOver) {
 
     ASSERT_TRUE(RunUntil([&] { return bearings().empty(); }, 1.f));
     const float swept = 3.f * kRadToDeg * 0.5f;
+    // Below the base maximum of 10, but a whole second more all the same.
+    Units(SkillType::LaserNova_Duration) = 7;
     Button(Weapon::LaserNova).FireWeapon();
+    const float fired = LevelManager::SceneTime();
     RunFrames();
     const std::vector<float> again = bearings();
     ASSERT_EQ(again.size(), 6u);
     EXPECT_NEAR(std::remainder(again[0] - swept, 360.f), 0.f, 4.f);
     EXPECT_NEAR(std::remainder(again[1] - 30.f + swept, 360.f), 0.f, 4.f);
+    ASSERT_TRUE(RunUntil([&] { return bearings().empty(); }, 2.f));
+    EXPECT_NEAR(LevelManager::SceneTime() - fired, 1.5f, 2 * Time::kTick);
 }
 
 TEST_F(SpecialEffects, AStreamEndsWithTheShip) {
