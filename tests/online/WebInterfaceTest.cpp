@@ -42,7 +42,10 @@ TEST_F(RealService, ARequestArrivesByteForByte) {
     ASSERT_EQ(m_Server.Requests().size(), 1u);
     const HttpsServer::Request request = m_Server.Requests()[0];
     EXPECT_EQ(request.method + " " + request.target, "POST /DataRequest.aspx");
-    EXPECT_EQ(request.contentType, "application/x-www-form-urlencoded");
+    // Nothing but what a form post needs: no cookie, no agent, no wait for a go-ahead.
+    EXPECT_THAT(request.headers,
+                testing::ElementsAre("Content-Length: " + std::to_string(request.body.size()),
+                                     "Content-Type: application/x-www-form-urlencoded", "Host: " + m_Server.Host()));
     EXPECT_EQ(
         request.body,
         "did=" + twice(Device::UniqueId()) + "&gid=9&dm=" + twice(Device::Model()) +

@@ -5,10 +5,18 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "drive/TemporaryFolder.h"
 #include "service/Certificate.h"
+
+namespace {
+
+// The library files the peer's and its own address among the headers.
+const std::set<std::string> kAddedByTheServer{"LOCAL_ADDR", "LOCAL_PORT", "REMOTE_ADDR", "REMOTE_PORT"};
+
+}  // namespace
 
 struct HttpsServer::State {
     drive::TemporaryFolder folder;
@@ -23,7 +31,10 @@ struct HttpsServer::State {
     std::vector<Request> requests;
 
     void Serve(const httplib::Request& in, std::string body, httplib::Response& out) {
-        const Request request{in.method, in.target, in.get_header_value("Content-Type"), std::move(body)};
+        std::vector<std::string> headers;
+        for (const auto& [name, value] : in.headers)
+            if (!kAddedByTheServer.contains(name)) headers.push_back(name + ": " + value);
+        const Request request{in.method, in.target, std::move(headers), std::move(body)};
         std::unique_lock lock(mutex);
         requests.push_back(request);
         released.wait(lock, [this] { return !hanging; });

@@ -12,7 +12,8 @@ public:
     struct Request {
         std::string method;
         std::string target;  ///< The path and the query.
-        std::string contentType;
+        /// Each header as "Name: value", in the order of their names, less those that the server adds itself.
+        std::vector<std::string> headers;
         std::string body;
     };
     struct Reply {
