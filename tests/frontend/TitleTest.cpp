@@ -1,5 +1,7 @@
 #include "frontend/TitleTest.h"
 
+#include <limits>
+
 #include "frontend/title/AdvanceDifficultyMessage.h"
 #include "frontend/title/AutoPlayShip.h"
 #include "frontend/title/DifficultySelectionBar.h"
@@ -26,6 +28,17 @@ TEST_F(TitleTest, TheDetailsOfASaveAreWhatItStoresOrTheDefaults) {
     }
 }
 
+TEST(PlayTime, IsInWholeSecondsAndNeverBelowZero) {
+    const std::pair<float, const char*> cases[] = {{3725.f, "01:02:05"},
+                                                   {36000.f, "10:00:00"},
+                                                   {59.6f, "00:00:59"},
+                                                   {9.4f, "00:00:09"},
+                                                   {-5.f, "00:00:00"},
+                                                   {std::numeric_limits<float>::infinity(), "00:00:00"},
+                                                   {std::numeric_limits<float>::quiet_NaN(), "00:00:00"}};
+    for (const auto& [seconds, expected] : cases) EXPECT_EQ(SaveSlots::FormatPlayTime(seconds), expected) << seconds;
+}
+
 TEST_F(TitleTest, ADataClearClosesTheMapAndEmptiesTheList) {
     drive::CreateSave({.completed = 3});
     OpenTitle();
@@ -50,11 +63,11 @@ TEST_F(TitleTest, AfterARestoreOnlyASaveThatStillExistsIsReopened) {
 
 TEST_F(TitleTest, OnlyASaveWithAProperIdLoadsAndAnUnknownDifficultyIsEasy) {
     PlayerInfo::Overwrite(R"(<Profiles><Profile><SaveGame ID="x" CaptionID="1"/><SaveGame ID="0" CaptionID="2"/>
-                             <SaveGame ID="7" Difficulty="Length"/></Profile></Profiles>)");
+                             <SaveGame ID="+3" CaptionID="3"/><SaveGame ID="7" Difficulty="Length"/></Profile></Profiles>)");
     OpenTitle();
     Tap(Vec2(10.f, 10.f));
     RunFrames();
-    for (const char* caption : {"Save 1", "Save 2"}) {
+    for (const char* caption : {"Save 1", "Save 2", "Save 3"}) {
         Choose(caption);
         Choose("Load");
         EXPECT_EQ(State(), MenuState::SavedGames) << caption;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/saves/ProfileDocument.h"
@@ -110,6 +111,6 @@ std::string SaveSlots::GetSaveGameCaption(const XmlNode& saveGameNode) {
 }
 
 std::string SaveSlots::FormatPlayTime(float seconds) {
-    const int whole = std::max(TruncateToInt(seconds), 0);
+    const int whole = std::isfinite(seconds) ? std::max(TruncateToInt(seconds), 0) : 0;
     return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }

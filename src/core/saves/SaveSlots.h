@@ -50,7 +50,7 @@ public:
     static Difficulty GetSaveGameDifficulty(const engine::XmlNode& saveGameNode);
     /// "Save 3".
     static std::string GetSaveGameCaption(const engine::XmlNode& saveGameNode);
-    /// "01:02:03".
+    /// "01:02:03"; a time below 0, or not finite, is 00:00:00.
     static std::string FormatPlayTime(float seconds);
 
     static void Describe(engine::Description<SaveSlots>& type);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/ScreenFade.h"
 #include "core/saves/Profiles.h"
 #include "core/saves/SaveSlots.h"
@@ -24,9 +26,10 @@ ENGINE_COMPONENT(SplashGUIMenus);
 
 namespace {
 
-/// The save as it is stored now; null unless it is, under a decimal id above 0.
+/// The save as it is stored now; null unless it is, under an id of decimal digits above 0.
 XmlNode StoredSave(std::string_view id) {
-    return ParseInt(id) > 0 ? SaveSlots::GetSaveGameNodeForID(id) : XmlNode();
+    const bool digits = !id.empty() && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+    return digits && ParseInt(id) > 0 ? SaveSlots::GetSaveGameNodeForID(id) : XmlNode();
 }
 
 std::string ShardsText(const XmlNode& record) {
