@@ -5,7 +5,6 @@
 using namespace engine;
 
 ENGINE_COMPONENT(MapView);
-ENGINE_COMPONENT(MapBillboard);
 
 void MapView::Describe(Description<MapView>& type) {
     type.Required("m_Camera", &MapView::m_Camera);
@@ -18,8 +17,4 @@ void MapView::OnFrame() {
     m_Rotation = m_IsFollowing ? Slerp(m_Rotation, heading, m_TurnRate * Time::Delta()) : heading;
     m_IsFollowing = true;
     Owner().SetRotation(m_Rotation);
-}
-
-void MapBillboard::OnLateFrame() {
-    if (MapView::mSelf) Owner().SetRotation(MapView::mSelf->CameraRotation());
 }

@@ -22,8 +22,3 @@ private:
     engine::Quat m_Rotation;
     bool m_IsFollowing = false;
 };
-
-/// Keeps a flat picture on the map upright, and facing the camera.
-class MapBillboard : public engine::Component {
-    void OnLateFrame() override;
-};
