@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/saves/Profiles.h"
+#include "core/shared/Prefs.h"
 #include "drive/pilot/Shopping.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -149,6 +150,16 @@ TEST_F(MapTest, ThePanelListsTheRowsOfTheKindOfMissionAndForgetsThemWithTheSave)
     RunSeconds(3.f);
     EXPECT_TRUE(Shows("MISSION 01"));
     EXPECT_FALSE(Shows("PERSONAL BEST"));
+}
+
+TEST_F(MapTest, AStoredSelectionThatIsNoMissionOpensTheSaveOnTheFirst) {
+    drive::CreateSave({});
+    SharedCode::Prefs_WriteString("lastMissionSelected_" + SaveSlots::mCurrentSaveGameID, "none");
+    OpenMap(40, 40);
+    for (const char* button : {"Back", "Save 1", "Load"}) Choose(button);
+    EXPECT_EQ(Selected(), 1);
+    ASSERT_TRUE(ComesToRestOn(1));
+    EXPECT_TRUE(Shows("MISSION 01"));
 }
 
 TEST_F(MapTest, ThePanelsPlateIsAsHighAsItsTexts) {

@@ -112,8 +112,9 @@ int MissionTreeTileSpawner::GetSelectedMission() {
 }
 
 void MissionTreeTileSpawner::LoadLastMissionPlayer() {
-    const int mission = GetSelectedMission();
-    if (!SetSelectedTileByMission(mission)) return;
+    int mission = GetSelectedMission();
+    // One that names no open mission would leave the ship on the tile of the save shown before, even a locked one.
+    if (!SetSelectedTileByMission(mission) && !SetSelectedTileByMission(mission = 1)) return;
     if (ShipControl::mSelf) ShipControl::mSelf->ForcePosition();
     if (std::exchange(MissionSpawnManager::mMissionCompletedLastGame, false)) SetSelectedTileByMission(mission + 1);
 }
