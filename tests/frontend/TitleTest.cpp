@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/saves/Profiles.h"
 #include "frontend/title/AdvanceDifficultyMessage.h"
 #include "frontend/title/AutoPlayShip.h"
 #include "frontend/title/DifficultySelectionBar.h"
@@ -76,6 +77,24 @@ TEST_F(TitleTest, OnlyASaveWithAProperIdLoadsAndAnUnknownDifficultyIsEasy) {
     Choose("Load");
     EXPECT_EQ(State(), MenuState::MissionSelect);
     EXPECT_EQ(SaveSlots::mCurrentDifficulty, Difficulty::Easy);
+}
+
+TEST_F(TitleTest, TheUnlockedDifficultyIsEasyUnlessItIsNamedAndOnlyEverRises) {
+    using enum Difficulty;
+    EXPECT_EQ(DifficultySelectionBar::GetMaxAccessibleDifficulty(), Easy);
+    DifficultySelectionBar::SetMaxDifficulty(Hard);
+    EXPECT_EQ(DifficultySelectionBar::GetMaxAccessibleDifficulty(), Easy) << "there is no profile to keep it";
+
+    StartNewSave();
+    // Stored, read as, then raised to, read after.
+    const std::tuple<const char*, Difficulty, Difficulty, Difficulty> cases[] = {
+        {"Nightmare", Easy, Normal, Normal}, {"Length", Easy, Easy, Easy}, {"Hard", Hard, Normal, Hard}};
+    for (const auto& [stored, read, raised, after] : cases) {
+        Profiles::SetRootAttribute("maxDifficulty", stored);
+        EXPECT_EQ(DifficultySelectionBar::GetMaxAccessibleDifficulty(), read) << stored;
+        DifficultySelectionBar::SetMaxDifficulty(raised);
+        EXPECT_EQ(DifficultySelectionBar::GetMaxAccessibleDifficulty(), after) << stored;
+    }
 }
 
 TEST_F(TitleTest, AdvancingAfterTheCampaignUnlocksAndRestartsOnTheNextDifficulty) {
