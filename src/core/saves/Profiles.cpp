@@ -3,6 +3,7 @@
 #include "core/saves/ProfileDocument.h"
 #include "core/shared/Parsers.h"
 #include "core/shared/XmlHelpers.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "frontend/map/MissionTreeHUD.h"
 #include "online/leaderboard/LeaderBoardStats.h"
@@ -13,6 +14,10 @@ using namespace SharedCode;
 namespace {
 
 constexpr std::string_view kUserNameKey = "UserName";
+
+void LogProfileFound(const XmlNode& profile) {
+    Log::Debug("profile == {}", profile ? "exists" : "null");
+}
 
 }  // namespace
 
@@ -55,7 +60,9 @@ void Profiles::SignOutUser() {
 }
 
 int Profiles::GetUserID() {
-    return GetProfileAttribute_Int("UserID", 0);
+    const XmlNode profile = GetProfile();
+    LogProfileFound(profile);
+    return ParseInt(GetAttributeValue(profile, "UserID"));
 }
 
 std::string Profiles::GetUserName() {
@@ -65,11 +72,14 @@ std::string Profiles::GetUserName() {
 bool Profiles::GetUserIDs(int& userID, std::string& userName) {
     userID = GetUserID();
     userName = GetUserName();
+    Log::Debug("{} : {}", userID, userName);
     return userID > 0;
 }
 
 ScoreFilter Profiles::GetScoreFilter() {
-    const auto filter = static_cast<ScoreFilter>(GetProfileAttribute_Int("ScoreFilter", 0));
+    const XmlNode profile = GetProfile();
+    LogProfileFound(profile);
+    const auto filter = static_cast<ScoreFilter>(ParseInt(GetAttributeValue(profile, "ScoreFilter")));
     return filter >= ScoreFilter::AllTime && filter <= ScoreFilter::Weekly ? filter : ScoreFilter::AllTime;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/camera/CameraHelper.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "mission/SpriteBase.h"
 
@@ -172,6 +173,7 @@ float RotateAxisTowardsPosition(Axis axis, const Object& source, Vec3 targetPosi
     if (index < 0 || index > kZ) return 0.f;
     const Vec3 u = CalculateVelocity(targetPosition, source.Position(), 1.f);
     const Vec3 targets(Atan2Degrees(u.y, u.z), Atan2Degrees(u.x, u.z), Atan2Degrees(u.y, u.x));
+    Log::Debug("the angle toward the target is {}", targets[index]);
     return DeltaAngle(targets[index],
                       StepAngle(source.EulerAngles()[index], targets[index], rotationSpeed * deltaTime));
 }
