@@ -21,7 +21,9 @@ struct Drifter : Component {
         const Vec3 next = Owner().Position() + m_Velocity * Time::Delta();
         Owner().SetPosition({Repeat(next.x, 20.f), Repeat(next.y, 12.f), 0.f});
     }
+    void OnTriggerStay(Collider&) override { ++mContacts; }
 
+    static inline std::size_t mContacts = 0;  ///< Counted on both sides of each.
     Vec3 m_Velocity;
     Handle<Object> m_Muzzle;
 };
@@ -53,25 +55,33 @@ void StepMovingTriggers(benchmark::State& state) {
     for (int frame = 0; frame < 3000; ++frame) world.RunFrame(1, hooks);
 
     std::size_t allocations = 0;
+    Drifter::mContacts = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCount();
         world.RunFrame(1, hooks);
         allocations += AllocationCount() - before;
     }
     state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["moving"] = static_cast<double>(Physics::RunningColliders().size());
+    state.counters["objects"] = static_cast<double>(world.Objects().size());
+    state.counters["contacts"] =
+        benchmark::Counter(static_cast<double>(Drifter::mContacts) / 2, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StepMovingTriggers)->Unit(benchmark::kMillisecond);
 
 void CopyTemplates(benchmark::State& state) {
     World world;
+    std::size_t objects = 0;
     for (auto _ : state) {
         Object& original = world.Build(DataNode::Parse(kShip, "ship"));
         original.SetActive(true);
         for (int i = 0; i < 3000; ++i) Instantiate(original);
         state.PauseTiming();
+        objects = world.Objects().size();
         world.Clear();
         state.ResumeTiming();
     }
+    state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(CopyTemplates)->Unit(benchmark::kMillisecond);
 
