@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/AppGlobal.h"
+#include "core/shared/Encryption.h"
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     try {
         if (!settingsFile.empty()) options.settings.push_back(engine::DataNode::ParseFile(settingsFile));
         engine::Engine game(std::move(options));
+        Encryption::CheckKey();
         game.GetWorld().LoadSceneNow(scene);
         while (!game.IsQuitting()) game.RunFrame();
     } catch (const engine::DataError& error) {

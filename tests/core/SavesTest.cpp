@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
 #include "mission/MissionSpawnManager.h"
 #include "support/CoreTest.h"
 
@@ -95,6 +96,17 @@ TEST_F(Saves, EncipheredValuesHonourByteOrderMarksAndPlainDocumentsAreDiscarded)
     Prefs().SetString("tutorials", "<tutorials><done/></tutorials>");
     EXPECT_EQ(Prefs_ReadXml("tutorials", "<tutorials/>"), "<tutorials/>");
     EXPECT_FALSE(Prefs().HasKey("tutorials"));
+}
+
+TEST(CipherKey, AKeyOfAnotherLengthStopsTheStartAndNamesWhereItWasSet) {
+    for (const std::string key : {"short", "nine char", ""}) {
+        const Settings settings({DataNode::Parse("# mine\ncipherKey: \"" + key + "\"", "mine.yaml")});
+        EXPECT_THAT(Encryption::CheckKey,
+                    testing::ThrowsMessage<DataError>("mine.yaml:2: cipherKey: must have 8 characters"))
+            << key;
+    }
+    const Settings standard;
+    EXPECT_NO_THROW(Encryption::CheckKey());
 }
 
 TEST_F(Saves, ARecordThatWasNeverLoadedIsNeverWritten) {

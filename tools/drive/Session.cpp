@@ -5,6 +5,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/shared/Encryption.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Log.h"
@@ -80,6 +81,7 @@ void Session::RestartEngine() {
                                                       .seed = m_Options.seed,
                                                       .audio = std::move(speaker),
                                                       .network = m_Options.realNetwork ? nullptr : m_Network});
+    Encryption::CheckKey();
 }
 
 void Session::OpenScene(const std::string& name) {

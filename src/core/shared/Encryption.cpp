@@ -49,6 +49,11 @@ std::string Encryption::Key() {
     return Settings::Get("cipherKey").AsString();
 }
 
+void Encryption::CheckKey() {
+    const DataNode& key = Settings::Get("cipherKey");
+    if (key.AsString().size() != 8) key.Fail("must have 8 characters");
+}
+
 std::string Encryption::EncryptStringToString(std::string_view data) {
     if (data.empty()) return {};
     const auto cipher = Cipher::Encrypt(data, Key(), Key());

@@ -8,6 +8,8 @@
 class Encryption {
 public:
     static std::string Key();
+    /// Throws a DataError that names where the key was set unless it has the 8 characters that the cipher needs.
+    static void CheckKey();
 
     /// Each gives the empty string for an empty one, and for any failure.
     static std::string EncryptStringToString(std::string_view data);
