@@ -70,7 +70,10 @@ bool ComponentType::AnyHasMethod(std::string_view method) {
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
-    return name ? name.get() : type.name();
+    std::string_view text = name ? name.get() : type.name();
+    // Authors of data know the engine's types by their short names.
+    if (text.starts_with("engine::")) text.remove_prefix(std::string_view("engine::").size());
+    return std::string(text);
 }
 
 }  // namespace engine

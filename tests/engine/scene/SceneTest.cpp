@@ -204,6 +204,7 @@ TEST_F(SceneTest, WrongDataNamesFileLineAndField) {
         {"components: {Probe: {m_Friend: !template Nothing}}", "m_Friend: there is no template"},
         {"components: {Probe: {m_Links: [{}]}}", "m_Links: 'm_To' is missing"},
         {"components: {Probe: {m_Message: Pong}}", "m_Message: no component takes"},
+        {"components: {MeshRenderer: {mesh: Nothing}}", "mesh: there is no Mesh 'Nothing'"},
         {"layer: Nowhere", "layer: unknown layer"},
         {"colour: red", "colour: unknown field"},
         {"with: {number: 1}", "number: no file that this object extends"},
