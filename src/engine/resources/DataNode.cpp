@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -74,7 +75,10 @@ Vector ReadVector(const DataNode& node) {
 
 DataNode DataNode::ParseFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) throw DataError(fmt::format("{}: cannot be read", path));
+    // A folder opens as a stream too, and reads as an empty file.
+    std::error_code unreadable;
+    if (!file || !std::filesystem::is_regular_file(path, unreadable))
+        throw DataError(fmt::format("{}: cannot be read", path));
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), path);

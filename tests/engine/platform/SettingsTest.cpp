@@ -24,3 +24,8 @@ TEST(Settings, AWrongOverrideNamesFileLineAndField) {
                               testing::HasSubstr("mine.yaml:2"), testing::HasSubstr(line.substr(0, line.find(':'))))));
     }
 }
+
+TEST(Settings, AnOverrideThatIsNoReadableFileIsRefused) {
+    for (const std::string path : {testing::TempDir(), testing::TempDir() + "/no-such-settings.yaml"})
+        EXPECT_THAT([&] { DataNode::ParseFile(path); }, testing::ThrowsMessage<DataError>(path + ": cannot be read"));
+}
