@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
     CLI::App app(fmt::format("{}, a space shooter.", kTitle), "vantorra");
     app.set_version_flag("--version", fmt::format("{} {}", kTitle, AppGlobal::mVersion));
     app.add_flag("--fullscreen", options.fullscreen, "Fill the whole display");
-    app.add_option("--save-dir", options.saveFolder, "Where progress is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--save-dir", options.saveFolder, "Where progress is kept")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check([](const std::string& folder) { return folder.empty() ? "an empty name is no folder" : ""; });
     app.add_option("--settings", settingsFile, "Overrides values of data/settings.yaml")->type_name("FILE");
     app.add_option("--scene", scene, "The first scene")->type_name("NAME")->capture_default_str();
     app.add_flag_callback(
