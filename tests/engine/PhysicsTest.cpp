@@ -62,6 +62,18 @@ TEST_F(PhysicsTest, AContactThatHasBegunEndsButLaterOnesOfADeactivatedColliderAr
     EXPECT_THAT(Tick(), ElementsAre("Shot meets First", "First meets Shot"));
 }
 
+TEST_F(PhysicsTest, AContactReachesOnlyTheCollidersOwnObjectsAndNotTheirParents) {
+    m_World.Build(DataNode::Parse(R"(
+name: Homing
+layer: PlayerWeapon
+components: {Toucher: }
+children:
+  Sensor: {components: {SphereCollider: {m_Radius: 2}, Toucher: }})",
+                                  "made"));
+    Make("name: Target, layer: Enemy, position: [1.5, 0, 0]");
+    EXPECT_THAT(Tick(), ElementsAre("Sensor meets Target", "Target meets Sensor"));
+}
+
 TEST_F(PhysicsTest, TurnedShapesAreTestedThemselvesAndNotByTheirBounds) {
     for (const char* shape :
          {"BoxCollider: {m_Size: [4, 0.4, 1]}", "CapsuleCollider: {m_Radius: 0.2, m_Height: 4, m_Axis: X}"}) {
