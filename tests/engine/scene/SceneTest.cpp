@@ -303,6 +303,16 @@ TEST_F(SceneTest, RoutinesWaitNestAndStopWithTheirObject) {
     EXPECT_THAT(calls, ElementsAre("begun"));
 }
 
+TEST_F(SceneTest, SceneSearchesFindActiveObjectsInOrderOfCreation) {
+    Object& early = Build("{name: Early, tag: Pilot, active: false, components: {Probe: }}");
+    Build("{name: Late, tag: Pilot, components: {Probe: }}");
+    EXPECT_EQ(FindByTag("Pilot")->Name(), "Late");
+    EXPECT_EQ(FindFirst<Probe>()->Owner().Name(), "Late");
+    early.SetActive(true);
+    EXPECT_EQ(FindByTag("Pilot"), &early);
+    EXPECT_EQ(FindAll<Probe>().front()->Owner().Name(), "Early");
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPose) {
     Object& parent = Build("{position: [1, 2, 3], rotation: [0, 0, 90], scale: 2}");
     Object& child = Build("{position: [1, 4, 3]}");
