@@ -4,6 +4,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -37,6 +38,12 @@ TEST_F(RendererTest, BoundsAndRaysFollowAnInactiveObjectAtOnce) {
     ASSERT_TRUE(hit);
     EXPECT_THAT(Vec3(hit->uv, hit->distance), IsNear(0.75f, 0.5f, 3));
     EXPECT_FALSE(renderer.Raycast({{6.5f, 0, -3}}));
+
+    Resources::AddRoot(Resources::ProgramFolder() + "/test-data");
+    Object& shot = *LoadTemplate("Drawing/Shot");
+    shot.SetPosition({3, 1, 0});
+    EXPECT_THAT(shot.Get<Renderer>()->WorldBounds().Min(), IsNear(2.75f, 0.75f, 0))
+        << "a template that was never copied";
 }
 
 TEST_F(RendererTest, AnOwnMaterialIsACopyUntilASharedOneIsAssigned) {
