@@ -9,6 +9,7 @@
 #include "frontend/hub/SpecialWeaponOrderOverlay.h"
 #include "frontend/hub/SpecialWeaponOrderTile.h"
 #include "frontend/hub/mission/MenuStarRow.h"
+#include "frontend/hub/mission/MissionMenu.h"
 #include "frontend/hub/mission/PlayerStats.h"
 #include "frontend/hub/mission/StatsOverlay.h"
 #include "frontend/hub/settings/ControlType.h"
@@ -236,6 +237,25 @@ TEST_F(HubTest, TheMissionTabShowsTheRunAndTheGoalsOfItsKindOfMission) {
         EXPECT_EQ(FindAll<MenuStarRow>().size(), meters) << mission;
     }
     for (const char* text : {"Mission 07", "Casual", "12,345", "DMG: 2 cells"}) EXPECT_TRUE(Shows(text)) << text;
+}
+
+// The title scene has no mission, no run and no ship: what reads them leaves everything as it is.
+TEST_F(HubTest, OverTheMapTheMissionTabAndTheUnpauseFindNothingToDo) {
+    drive::CreateSave({});
+    OpenScene("SpaceSplash");
+    drive::OpenHub(*this);
+    InventoryHUD_BG& hub = *InventoryHUD_BG::mSelf;
+    hub.m_MenuSource = InventoryHUD_BG::MenuSource::Gameplay;
+    MissionMenu& tab = *MissionMenu::mSelf;
+    tab.Owner().SetActive(true);
+    tab.Show();
+    tab.EndGame();
+    hub.OnUnpause();
+    RunFrames(2);
+    EXPECT_FALSE(Shows("Mission:"));
+    EXPECT_FALSE(Shows("DMG: "));
+    EXPECT_TRUE(hub.Owner().IsActive());
+    EXPECT_TRUE(PauseButton::mGamePaused);
 }
 
 TEST_F(HubTest, AQualityLevelReachesTheRendererAfterHalfASecondEvenIfTheTabIsLeft) {
