@@ -1,5 +1,6 @@
 #include "frontend/skills/SkillInfoDialog.h"
 
+#include "core/shared/Text.h"
 #include "engine/scene/Description.h"
 #include "frontend/skills/SkillTreeOverlay.h"
 #include "frontend/skills/SkillTreeRow.h"
@@ -7,6 +8,12 @@
 using namespace engine;
 
 ENGINE_COMPONENT(SkillInfoDialog);
+
+namespace {
+
+constexpr int kCharactersPerLine = 70;
+
+}  // namespace
 
 void SkillInfoDialog::Describe(Description<SkillInfoDialog>& type) {
     type.Required("m_HeaderText", &SkillInfoDialog::m_HeaderText);
@@ -23,5 +30,7 @@ void SkillInfoDialog::Show(SkillType type) {
     const ShipType ship = SkillTreeOverlay::mSelectedShipType;
     Owner().SetActive(true);
     m_HeaderText->SetText(SkillTreeRow::GetSkillDescription(type));
-    m_BodyText->SetText(SkillTreeRow::GetSkillDetails(type, ship) + SkillTreeRow::GetSkillDetailValues(type, ship));
+    m_BodyText->SetText(SharedCode::FormatCaption(
+        SkillTreeRow::GetSkillDetails(type, ship) + SkillTreeRow::GetSkillDetailValues(type, ship),
+        kCharactersPerLine));
 }
