@@ -1,7 +1,12 @@
 #include "drive/pilot/Shopping.h"
 #include "drive/script/Command.h"
+#include "engine/scene/Scene.h"
 #include "frontend/hub/HelpDialog.h"
 #include "frontend/hub/InventoryHUD_BG.h"
+#include "frontend/hub/MenuOverlay.h"
+#include "frontend/hub/mission/PlayerStats.h"
+#include "frontend/hub/mission/StatsOverlay.h"
+#include "frontend/title/ExitPrompt.h"
 #include "mission/LevelManager.h"
 #include "ui/buttons/Clickable3DCheckbox.h"
 #include "ui/dialogs/ConfirmationPrompt.h"
@@ -46,6 +51,24 @@ const Command kHelp("help SCREEN", [](Playback& playback, Words& words) {
     const std::string screen = words.Take();
     HelpDialog::mSelf->Show(screen, InventoryHUD_BG::GetHelpForScreen(screen));
 });
+
+// No screen opens these; they are shown as a screen would that had a button for them.
+const Command kSpare("spare ExitPrompt|MenuOverlay|PlayerStats|Stats|TiltCalibration",
+                     [](Playback& playback, Words& words) {
+                         OpenHub(playback.Game());
+                         const std::string path = "Hub/Spare/" + words.Take();
+                         engine::Object* prefab = engine::LoadTemplate(path);
+                         if (!prefab) throw Failure("there is no " + path);
+                         static engine::Handle<engine::Object> last;
+                         if (last) engine::Destroy(*last);
+                         engine::Object& panel = engine::Instantiate(*prefab);
+                         last = &panel;
+                         playback.Game().RunFrames();
+                         if (panel.Get<ExitPrompt>()) panel.SetActive(true);
+                         if (MenuOverlay* menu = panel.Get<MenuOverlay>()) menu->Initialize();
+                         if (StatsOverlay* stats = panel.Get<StatsOverlay>()) stats->Initialize();
+                         if (PlayerStats* stats = panel.Get<PlayerStats>()) stats->Initialize();
+                     });
 
 const Command kAsk("ask QUESTION", [](Playback& playback, Words& words) {
     OpenHub(playback.Game());
