@@ -137,6 +137,22 @@ children:
     }
 }
 
+// The low, middle and high levels: fewer lines, then full lines, then more samples at a slanted edge.
+TEST_F(RendererTest, TheLowMiddleAndHighQualityLevelsDrawAnEdgeEachTheirOwnWay) {
+    Build(R"(
+children:
+  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}
+  Quad: {rotation: [0, 0, 30], components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, blend: Opaque, _Color: [1, 1, 1]}}}})");
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int quality : {0, 2, 5}) {
+        Screen::SetQualityLevel(quality);
+        pictures.push_back(TakePicture({1280, 720}).bytes);
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
+}
+
 TEST_F(RendererTest, PicturesStandUprightAndHullsShowOnlyTheirFront) {
     Build("{position: [0, 0, -10], components: {Camera: {size: 1}}}");
     Object& quad =
