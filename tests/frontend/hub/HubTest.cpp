@@ -1,3 +1,4 @@
+#include "core/shared/Geometry.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/pilot/Shopping.h"
@@ -351,6 +352,13 @@ TEST_F(HubTest, ClosingTheTiltPanelEndsItsCalibration) {
     EXPECT_TRUE(Shows("Current Angle: -90"));
     panel.Owner().SetActive(false);
     EXPECT_EQ(Prefs().GetFloat("mTiltAngle_f", 90.f), 0.f);
+
+    // Flat with the screen up, rolled a quarter turn, and face down.
+    for (const auto& [reading, roll] : {std::pair{Vec3(0, 0, -1), 0.f},
+                                        {Vec3(-1, 0, -1), 180.f},
+                                        {Vec3(0.5f, 0, -1), 45.f},
+                                        {Vec3(0.5f, 0, 1), 315.f}})
+        EXPECT_EQ(SharedCode::GetRollDegreesForInputAcceleration(reading), roll) << reading.x << ", " << reading.z;
 }
 
 }  // namespace
