@@ -58,6 +58,7 @@ TEST_F(Bakery, NamesTheFileAndLineOfAMistakeUntilItIsMended) {
         {"A.mesh.yaml", "parts:\n- use: A", ":2: use: uses itself"},
         {"A.mesh.yaml", "parts:\n- use: B/C", ":2: use: no .mesh.yaml source makes 'B/C'"},
         {"A.mesh.yaml", "family:\n  ../B: {}", ":2: ../B: this cannot be the name of a file"},
+        {"A.mesh.yaml", "family:\n  B: {parts: [{cube: 1}]}\n  C: {parts: [{cube: 1}]}", ":2: parts: the first key"},
         {"A.picture.yaml", "size: 8\nlayers:\n- path: nonsense", ":3: layers: draws nothing"},
         {"A.sound.yaml", "layers:\n- {wave: saw, pitch: [9, 0]}", ":2: pitch: must be above 0"},
         {"A.song.yaml", song + "{chords: C, a: C4:15 |}", ":5: a: bar 1 is not full"},

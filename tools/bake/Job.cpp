@@ -73,7 +73,13 @@ Recipe Job::Use(const DataNode& reference, const Recipe& user, std::string_view 
     reference.Fail(fmt::format("no {} source makes '{}'", ending, path));
 }
 
+void Job::Write(std::string path, std::string bytes) {
+    const std::lock_guard lock(m_Mutex);
+    m_Outputs[std::move(path)] = std::move(bytes);
+}
+
 const DataNode& Job::Load(const std::string& file) {
+    const std::lock_guard lock(m_Mutex);
     if (const auto known = m_Parsed.find(file); known != m_Parsed.end()) return known->second;
     const std::string text = ReadFile(m_DataFolder / file);
     m_Inputs[file] = Hash(text);

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bake/Fields.h"
+#include "bake/Parallel.h"
 
 namespace bake {
 
@@ -20,7 +23,7 @@ struct Recipe {
 };
 
 /// The baking of one source file. It notes every file that it reads, so that a change in any of them bakes it again,
-/// and holds what it makes until all of it has succeeded.
+/// and holds what it makes until all of it has succeeded. A family's members may be baked on several threads at once.
 class Job {
 public:
     Job(std::filesystem::path dataFolder, std::string source);
@@ -32,7 +35,7 @@ public:
     std::vector<Recipe> Recipes();
     /// The recipe that `reference` names: a resource path, or a bare name from the user's own family.
     Recipe Use(const DataNode& reference, const Recipe& user, std::string_view ending);
-    void Write(std::string path, std::string bytes) { m_Outputs[std::move(path)] = std::move(bytes); }
+    void Write(std::string path, std::string bytes);
 
     /// The hash of each file read.
     const std::map<std::string, std::uint64_t>& Inputs() const { return m_Inputs; }
@@ -47,7 +50,24 @@ private:
     std::map<std::string, DataNode> m_Parsed;
     std::map<std::string, std::uint64_t> m_Inputs;
     std::map<std::string, std::string> m_Outputs;
+    std::mutex m_Mutex;  ///< Over the three maps.
 };
+
+/// Calls `work` on each recipe, on several threads.
+template <class Work>
+void ForEachRecipe(const std::vector<Recipe>& recipes, const Work& work) {
+    ParallelFor(static_cast<int>(recipes.size()), [&](int i) { work(recipes[i]); });
+}
+
+/// Calls `make` on each recipe, on several threads, and gives the results in the recipes' order.
+template <class Make>
+auto MakeEach(const std::vector<Recipe>& recipes, const Make& make) {
+    std::vector<std::optional<decltype(make(recipes.front()))>> made(recipes.size());
+    ParallelFor(static_cast<int>(recipes.size()), [&](int i) { made[i].emplace(make(recipes[i])); });
+    std::vector<decltype(make(recipes.front()))> results;
+    for (auto& result : made) results.push_back(std::move(*result));
+    return results;
+}
 
 /// A family's member laid over the sibling that it is `like`, and so on.
 DataNode WithLikeness(const DataNode& family, const DataNode& member);

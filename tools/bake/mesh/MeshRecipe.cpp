@@ -135,7 +135,8 @@ Mesh BuildMesh(Job& job, const Recipe& recipe) {
 }
 
 void BakeMeshes(Job& job) {
-    for (const Recipe& recipe : job.Recipes()) job.Write(recipe.path + ".glb", EncodeGltf(BuildMesh(job, recipe)));
+    ForEachRecipe(job.Recipes(),
+                  [&](const Recipe& recipe) { job.Write(recipe.path + ".glb", EncodeGltf(BuildMesh(job, recipe))); });
 }
 
 }  // namespace bake

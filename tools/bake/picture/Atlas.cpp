@@ -47,8 +47,9 @@ std::string LastName(const std::string& path) {
 }  // namespace
 
 void BakeAtlas(Job& job) {
-    std::vector<Sprite> sprites;
-    for (const Recipe& recipe : job.Recipes()) sprites.push_back({LastName(recipe.path), PaintPicture(job, recipe)});
+    std::vector<Sprite> sprites = MakeEach(job.Recipes(), [&](const Recipe& recipe) {
+        return Sprite{LastName(recipe.path), PaintPicture(job, recipe)};
+    });
     if (sprites.empty()) job.Root().Fail("the atlas has no sprites");
     const glm::ivec2 size = Pack(sprites);
 

@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include <memory>
 
+#include "bake/Parallel.h"
+
 namespace bake {
 namespace {
 
@@ -29,6 +31,17 @@ void BoxBlur(Vec4* pixels, int count, int stride, int reach) {
             (sums[std::min(i + reach + 1, count)] - sums[std::max(i - reach, 0)]) / (2.f * reach + 1.f);
 }
 
+/// Calls `work` with each range of `count` in turn, in pieces large enough to be worth a thread.
+template <class Work>
+void InPieces(std::size_t count, std::size_t piece, const Work& work) {
+    ParallelFor(static_cast<int>((count + piece - 1) / piece), [&](int i) {
+        const std::size_t first = i * piece;
+        work(first, std::min(count, first + piece));
+    });
+}
+
+constexpr std::size_t kPixelsPerPiece = 1 << 16;
+
 }  // namespace
 
 Image Image::FromSvg(const std::string& document, int width, int height) {
@@ -46,8 +59,10 @@ Image Image::FromSvg(const std::string& document, int width, int height) {
 }
 
 void Image::Draw(const Image& layer, Blend blend, float opacity) {
-    for (std::size_t i = 0; i < m_Pixels.size(); ++i)
-        m_Pixels[i] = Blended(m_Pixels[i], layer.m_Pixels[i] * opacity, blend);
+    InPieces(m_Pixels.size(), kPixelsPerPiece, [&](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            m_Pixels[i] = Blended(m_Pixels[i], layer.m_Pixels[i] * opacity, blend);
+    });
 }
 
 void Image::Paste(const Image& other, int left, int top) {
@@ -67,9 +82,15 @@ Image Image::Silhouette(Vec4 color) const {
 void Image::Blur(float radius) {
     // Three running means are as good as a bell curve.
     const int reach = std::max(1, engine::RoundToInt(radius / 2.f));
+    const std::size_t rowsPerPiece = std::max<std::size_t>(1, kPixelsPerPiece / m_Width);
+    const std::size_t columnsPerPiece = std::max<std::size_t>(1, kPixelsPerPiece / m_Height);
     for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < m_Height; ++y) BoxBlur(&At(0, y), m_Width, 1, reach);
-        for (int x = 0; x < m_Width; ++x) BoxBlur(&At(x, 0), m_Height, m_Width, reach);
+        InPieces(m_Height, rowsPerPiece, [&](std::size_t first, std::size_t end) {
+            for (std::size_t y = first; y < end; ++y) BoxBlur(&At(0, y), m_Width, 1, reach);
+        });
+        InPieces(m_Width, columnsPerPiece, [&](std::size_t first, std::size_t end) {
+            for (std::size_t x = first; x < end; ++x) BoxBlur(&At(x, 0), m_Height, m_Width, reach);
+        });
     }
 }
 

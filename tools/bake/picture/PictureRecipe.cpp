@@ -124,7 +124,9 @@ Image PaintPicture(Job& job, const Recipe& recipe) {
 }
 
 void BakePictures(Job& job) {
-    for (const Recipe& recipe : job.Recipes()) job.Write(recipe.path + ".png", PaintPicture(job, recipe).EncodePng());
+    ForEachRecipe(job.Recipes(), [&](const Recipe& recipe) {
+        job.Write(recipe.path + ".png", PaintPicture(job, recipe).EncodePng());
+    });
 }
 
 }  // namespace bake

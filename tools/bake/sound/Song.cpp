@@ -111,7 +111,8 @@ Track Perform(Job& job, const Recipe& song) {
 }
 
 void BakeSongs(Job& job) {
-    for (const Recipe& song : job.Recipes()) job.Write(song.path + ".ogg", Perform(job, song).EncodeOgg());
+    ForEachRecipe(job.Recipes(),
+                  [&](const Recipe& song) { job.Write(song.path + ".ogg", Perform(job, song).EncodeOgg()); });
 }
 
 }  // namespace bake

@@ -42,7 +42,8 @@ Track Synthesise(const DataNode& recipe) {
 }
 
 void BakeSounds(Job& job) {
-    for (const Recipe& recipe : job.Recipes()) job.Write(recipe.path + ".wav", Synthesise(recipe.node).EncodeWav());
+    ForEachRecipe(job.Recipes(),
+                  [&](const Recipe& recipe) { job.Write(recipe.path + ".wav", Synthesise(recipe.node).EncodeWav()); });
 }
 
 }  // namespace bake
