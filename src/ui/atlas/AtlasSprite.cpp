@@ -13,17 +13,21 @@ ENGINE_COMPONENT(AtlasSprite);
 
 namespace {
 
-/// A data file may name a mesh as a tool on another system saw it, with an ending and a project prefix.
-std::string MeshResourcePath(std::string path) {
-    constexpr std::string_view prefix = "Assets/Resources/";
-    path = path.substr(0, path.rfind('.'));
+/// With forward slashes, and without any of `prefix`.
+std::string ResourcePath(std::string path, std::string_view prefix) {
     std::ranges::replace(path, '\\', '/');
     for (std::size_t at; (at = path.find(prefix)) != std::string::npos;) path.erase(at, prefix.size());
     return path;
 }
 
+/// A data file may name a mesh as a tool on another system saw it, with an ending and a project prefix.
+std::string MeshResourcePath(const std::string& path) {
+    return ResourcePath(path.substr(0, path.rfind('.')), "Assets/Resources/");
+}
+
+/// The atlas's files, without their endings.
 std::string AtlasPath(const std::string& atlasName) {
-    return fmt::format("Atlases/{0}/{0}", atlasName);
+    return ResourcePath(fmt::format("{}/{}/{}", AtlasSprite::mAssetFolder, atlasName, atlasName), "Resources/");
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ public:
     static engine::XmlNode GetAtlasDataFileForName(const std::string& atlasName);
     static engine::Ref<engine::Material> GetAtlasMaterialForName(const std::string& atlasName);
 
+    /// The atlases' folder as their data files name it; the resource path drops every "Resources/".
+    static constexpr std::string_view mAssetFolder = "Resources/Atlases";
+
     std::string m_SpriteName;
 
 private:
