@@ -8,6 +8,9 @@ namespace bake {
 namespace {
 
 int Wrap(int value, int period) {
+    // Most places lie within a period of the origin, where a division is not needed.
+    if (value >= 0 && value < period) return value;
+    if (value < 0 && value >= -period) return value + period;
     return (value % period + period) % period;
 }
 

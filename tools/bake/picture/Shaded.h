@@ -10,7 +10,7 @@ namespace bake {
 /// Asks `shade` for the colour at each pixel's place in the layer's own units.
 template <class Shade>
 Image Shaded(const Easel& easel, const Shade& shade) {
-    constexpr int kRowsPerTask = 128;
+    constexpr int kRowsPerTask = 16;
     Image image(easel.width, easel.height);
     const glm::mat3 toUnits = glm::inverse(easel.toPixels);
     ParallelFor((easel.height + kRowsPerTask - 1) / kRowsPerTask, [&](int task) {
