@@ -1,5 +1,8 @@
 #include "bake/picture/PictureRecipe.h"
 
+#include <optional>
+
+#include "bake/Parallel.h"
 #include "bake/picture/Layers.h"
 #include "bake/picture/SkyLayers.h"
 
@@ -9,6 +12,8 @@ namespace bake {
 namespace {
 
 constexpr int kLargestSide = 4096;
+/// Copies of a layer that are painted side by side; each is as large as the whole picture.
+constexpr std::size_t kCopiesAtOnce = 4;
 
 struct LayerKind {
     std::string_view name;
@@ -84,11 +89,16 @@ Image PaintLayers(Job& job, const Recipe& recipe, const DataNode& layers, const 
         Easel inner = easel;
         inner.palette = easel.palette.Overridden(layer);
         Image image(easel.width, easel.height);
-        for (const glm::mat3& place : Placements(layer)) {
-            inner.toPixels = easel.toPixels * place;
-            image.Draw(PaintCopy(job, recipe, layer, kind, inner), Image::Blend::over);
+        const std::vector<glm::mat3> places = Placements(layer);
+        for (std::size_t first = 0; first < places.size(); first += kCopiesAtOnce) {
+            std::vector<std::optional<Image>> copies(std::min(kCopiesAtOnce, places.size() - first));
+            ParallelFor(static_cast<int>(copies.size()), [&](int i) {
+                Easel placed = inner;
+                placed.toPixels = easel.toPixels * places[first + i];
+                copies[i].emplace(PaintCopy(job, recipe, layer, kind, placed));
+            });
+            for (const std::optional<Image>& copy : copies) image.Draw(*copy, Image::Blend::over);
         }
-        inner.toPixels = easel.toPixels;
         if (const DataNode* mask = layer.Find("mask")) image.Mask(PaintLayers(job, recipe, *mask, inner));
         if (const DataNode* blur = layer.Find("blur")) image.Blur(Positive(*blur) * easel.PixelsPerUnit());
         if (const DataNode* glow = layer.Find("glow")) AddGlow(image, *glow, inner);
