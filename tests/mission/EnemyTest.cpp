@@ -1,11 +1,13 @@
 #include "core/shared/Geometry.h"
 #include "drive/pilot/Waves.h"
+#include "effects/lightning/MeshLightningBoltSource.h"
 #include "effects/lightning/MeshLightningBoltSourceAttachment.h"
 #include "mission/Projectile.h"
 #include "mission/ProjectileManager.h"
 #include "mission/enemies/EnemyManager.h"
 #include "mission/enemies/EnemyShip.h"
 #include "mission/enemies/EnemyShipGroupManager.h"
+#include "mission/enemies/mines/ProximityMine.h"
 #include "mission/enemies/movement/EnemySeek.h"
 #include "mission/paths/WayPointControllerExtension.h"
 #include "mission/scenery/OrbitAroundObject.h"
@@ -120,6 +122,30 @@ TEST_F(Enemies, StagesKeepAPathToTheirWayPoints) {
     EXPECT_EQ(stages.CurrentStageIndex(), 3);
 }
 
+TEST_F(Enemies, APathWithNoSpeedOfItsOwnStillTurnsAndBanks) {
+    // The path leads to the middle of the screen, straight below the ship's spawn.
+    EnemyShip& turner = BuildShip("WayPointController: {m_Waypoints: [[0.5, 0.5]], m_MoveSpeed: 0}");
+    turner.Spawn({0, 3, 0});
+    RunSeconds(1.5f);
+    EXPECT_NEAR(turner.Owner().EulerAngles().z, 270.f, 1.f) << "it turns at its own rate";
+    EXPECT_LT(Distance(turner.Owner().Position(), Vec3(0, 3, 0)), 0.01f);
+
+    EnemyShip& banker = BuildShip(
+        "WayPointController: {m_Waypoints: [[0.5, 0.5]], m_MovementStyle: MoveOnly, "
+        "m_MeshTransform: Mesh}",
+        "Mesh: {}");
+    banker.Spawn({6, 3, 0});
+    RunFrames();
+    const Object& mesh = *FindObject("Mesh");
+    // Too few numbers do nothing; with no turn given for a full bank, any turn banks it fully.
+    banker.Owner().SendMessage("TiltWingsManual", std::vector<std::string>{"10", "0", "30"});
+    RunFrames();
+    EXPECT_LT(Angle(mesh.Rotation(), banker.Owner().Rotation()), 0.01f);
+    banker.Owner().SendMessage("TiltWingsManual", std::vector<std::string>{"10", "0", "30", "100000"});
+    RunFrames();
+    EXPECT_NEAR(Angle(mesh.Rotation(), banker.Owner().Rotation()), 30.f, 0.01f);
+}
+
 TEST_F(Enemies, AStageMessageCarriesItsArgumentToTheShip) {
     EnemyShip& ship = BuildShip(
         "EnemySeek: {enabled: false, m_TurnSpeed: 0}, WayPointController: {m_Waypoints: [[0.7, 0.2], [0.9, 0.2]], "
@@ -166,6 +192,21 @@ TEST_F(Enemies, AMinesCountdownWaitsOutThePauseAndHurtsFriendAndFoe) {
     EXPECT_TRUE(mine.Sprite().m_Available);
     EXPECT_EQ(Player().m_Health, health - 15);
     EXPECT_EQ(bystander.m_Health, 85);
+}
+
+TEST_F(Enemies, AShockMineLashesOutAgainWithTheSameBoltAndThenLetsGo) {
+    Projectile& mine = Make<Projectile>("Enemies/Mines/Shock");
+    mine.Fire(Player().Position() + kRight * 3.f, {});
+    RunFrames(2);
+    ProximityMine& sensor = *mine.Owner().GetInChildren<ProximityMine>();
+    sensor.TripProximity(Player());
+    RunSeconds(0.1f);
+    sensor.TripProximity(Player());
+    RunFrames();
+    EXPECT_EQ(FindAll<MeshLightningBoltSource>().size(), 1u);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(FindAll<MeshLightningBoltSource>().empty());
+    EXPECT_FALSE(mine.Sprite().m_Available) << "it stays armed";
 }
 
 TEST_F(Enemies, LasersWaitASecondOnScreenAndThenTakeTurns) {
