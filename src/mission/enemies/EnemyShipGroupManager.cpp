@@ -10,6 +10,7 @@ using namespace engine;
 ENGINE_COMPONENT(EnemyShipGroupManager);
 
 void EnemyShipGroupManager::Describe(Description<EnemyShipGroupManager>& type) {
+    type.Field("m_SpawnType", &EnemyShipGroupManager::m_SpawnType);
     type.Required("m_EnemyShipGroupPrefab", &EnemyShipGroupManager::m_EnemyShipGroupPrefab);
     type.Required("m_TotalEnemies", &EnemyShipGroupManager::m_TotalEnemies);
 }
