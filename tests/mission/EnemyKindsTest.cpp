@@ -1,5 +1,7 @@
 // Every kind of enemy as it is authored, in the real mission scene.
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "drive/pilot/Waves.h"
@@ -189,6 +191,41 @@ TEST_P(EachKind, EntersAttacksStaysInReachAndDiesToFire) {
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EachKind, testing::ValuesIn(kRows),
                          [](const auto& row) { return std::string(EnumName(row.param.kind)); });
+
+TEST_F(EnemyKinds, AKindNamedHomingLaunchesShotsThatTurnAfterTheShip) {
+    Start(Difficulty::Easy);
+    for (const Row& row : kRows) {
+        const std::string_view name = EnumName(row.kind);
+        if (name.find("Homing") == name.npos) continue;
+        SCOPED_TRACE(std::string(name));
+        drive::PoolOf(row.kind);
+        RunFrames();
+        drive::SendWave(row.kind, 3);
+
+        // The ship sways up and down out of the shots' way. A shot that a pool takes back and launches again in
+        // one frame shows by its jump.
+        std::map<const SpriteBase*, std::pair<Vec3, Vec3>> launches;  // heading and place
+        const auto turned = [&] {
+            Player().Owner().SetPosition({-6.f, 4.f * std::sin(Time::Now()), 0.f});
+            for (const SpriteBase* shot : SpriteBase::mAllSprites) {
+                if (shot->m_Class != CollisionClass::EnemyWeaponShootable) continue;
+                if (shot->m_Available || shot->m_Detonating) {
+                    launches.erase(shot);
+                    continue;
+                }
+                const Vec3 heading(Vec2(shot->Direction()), 0.f);
+                auto& [launch, last] = launches.try_emplace(shot, heading, shot->Position()).first->second;
+                if (Distance(last, shot->Position()) > 1.f) launch = heading;
+                last = shot->Position();
+                if (Angle(launch, heading) > 30.f) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(Watch(row.kind, 30.f, turned));
+        EXPECT_TRUE(Watch(row.kind, 30.f, [&] { return ShootShips(), InPlay("Enemy") == 0; }));
+        EXPECT_TRUE(Watch(row.kind, 30.f, [] { return SpriteBase::CountUnavailableForLayer("Enemy", true) == 0; }));
+    }
+}
 
 TEST_F(EnemyKinds, ABeamHurtsOnlyAfterItsSightHasShownTheLine) {
     Start(Difficulty::Easy);
