@@ -130,6 +130,18 @@ TEST_F(EnemyBolts, AWeaponHoldsOneBoltAndLetsGoOfATargetThatIsGone) {
     EXPECT_EQ(Shown(), 30u);
 }
 
+TEST_F(EnemyBolts, ABoltThatIsGoneIsPassedOver) {
+    MeshLightningBoltSourceAttachment& weapon = MakeWeapon();
+    Object& first = FindFirst<MeshLightningBoltSource>()->Owner();
+    weapon.DetachTarget();
+    Destroy(first);
+    RunFrames();
+
+    Bolts::mSelf->ResetAll();
+    MakeWeapon();
+    EXPECT_EQ(Shown(), 1u);
+}
+
 TEST_F(EnemyBolts, HurtWhatTheyCrossTenTimesASecondButNotWhileHiddenOrPaused) {
     const SpriteBase& victim = SpawnSprite("Enemy", {3.f, 4.f}, "m_MaxHealth: 1000");
     RunFrames(5);

@@ -37,7 +37,8 @@ void MeshLightningBoltSourceManager::CreateInstances() {
 
 void MeshLightningBoltSourceManager::ResetAll() {
     for (const auto& pool : m_MeshLightningBoltSourceLists)
-        for (MeshLightningBoltSource* bolt : pool) bolt->Owner().SetActive(false);
+        for (MeshLightningBoltSource* bolt : pool)
+            if (bolt) bolt->Owner().SetActive(false);
 }
 
 std::span<const Handle<MeshLightningBoltSource>> MeshLightningBoltSourceManager::Pool(BoltType type) {
@@ -46,7 +47,7 @@ std::span<const Handle<MeshLightningBoltSource>> MeshLightningBoltSourceManager:
     return m_MeshLightningBoltSourceLists[type];
 }
 
-// While a scene is torn down the bolts can go before those who hold them.
+// While a scene is torn down the bolts can go before those who hold them, and every search skips them.
 MeshLightningBoltSource* MeshLightningBoltSourceManager::FindByIdentity(int identity, BoltType type) {
     if (identity <= 0) return nullptr;
     for (MeshLightningBoltSource* bolt : Pool(type))
@@ -56,7 +57,7 @@ MeshLightningBoltSource* MeshLightningBoltSourceManager::FindByIdentity(int iden
 
 int MeshLightningBoltSourceManager::AttachBolt(Object* source, Object* target, BoltType type) {
     for (MeshLightningBoltSource* bolt : Pool(type)) {
-        if (bolt->m_InUse) continue;
+        if (!bolt || bolt->m_InUse) continue;
         bolt->m_Source = source;
         bolt->m_Target = target;
         bolt->m_InUse = true;
