@@ -30,6 +30,10 @@ Vec3 GetRandomDirection(bool is3D) {
     return {std::cos(theta) * std::cos(phi), std::cos(theta) * std::sin(phi), std::sin(theta)};
 }
 
+float Info::NumToEmitThisFrame() const {
+    return EffectRandom().Range(_minEmit, _maxEmit) * Time::Delta() + _carryOver;
+}
+
 Vec3 Info::Velocity() const {
     Vec3 velocity;
     for (const int axis : {0, 1, 2}) velocity[axis] = EffectRandom().Range(_minVelocity[axis], _maxVelocity[axis]);

@@ -28,6 +28,8 @@ struct Info {
           _emitter(emitter),
           _color(color) {}
 
+    /// With the fraction that the last frame left over; the caller keeps what is left of it.
+    float NumToEmitThisFrame() const;
     engine::Vec3 Velocity() const;
     float Size() const;
 
