@@ -187,12 +187,15 @@ children: {Plane: {scale: [32, 12, 1], components: {MeshRenderer: {mesh: Quad}}}
 }
 
 TEST_F(App, TheResourceListLoadsByKindWhateverTheSeparator) {
-    Build(R"(components: {ResourcePathList: {m_Resources: ['Materials\Unlit.mat', Core/PF_WebInterface.prefab]}})");
+    const ResourcePathList& list = *Build(R"(components: {ResourcePathList: {m_Resources:
+        ['Materials\Unlit.mat', Core/PF_WebInterface.prefab, 'Backdrop\Layer.dark.mat']}})")
+                                        .Get<ResourcePathList>();
     const auto at = [](int index) { return static_cast<ResourcePathList::ResourceIndex>(index); };
     EXPECT_TRUE(ResourcePathList::GetMaterial(at(0)));
     EXPECT_TRUE(ResourcePathList::GetObject(at(1)));
     EXPECT_FALSE(ResourcePathList::GetMaterial(at(1)));
-    EXPECT_FALSE(ResourcePathList::GetObject(at(2)));
+    EXPECT_EQ(list.GetPathForIndex(at(2)), "Backdrop/Layer.dark");
+    EXPECT_FALSE(ResourcePathList::GetObject(at(3)));
 }
 
 }  // namespace
