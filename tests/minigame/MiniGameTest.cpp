@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "core/saves/Profiles.h"
+#include "drive/pilot/SaveSetup.h"
+#include "frontend/title/DifficultySelectionBar.h"
 #include "minigame/IsoMiniGame_AsteroidSpawner.h"
 #include "minigame/IsoMiniGame_FadingMessage.h"
 #include "minigame/IsoMiniGame_HUD.h"
@@ -66,6 +68,26 @@ TEST_F(MiniGameTest, RightTurnsTheShipToTheRightOfTheScreenAndWinsOverLeft) {
     EXPECT_NEAR(Angle(Ship().Owner().Forward(), ahead), 22.5f * (2.f - 45.f / 65.f / 2.f), 0.5f);
     EXPECT_GT(Ship().Owner().Forward().x, ahead.x);
     EXPECT_NEAR(Ship().Owner().Forward().z, 0.f, 1e-3f);
+}
+
+TEST_F(MiniGameTest, BackUnlocksTheNextDifficultyEvenWhenTheChoiceIsCancelled) {
+    using enum Difficulty;
+    for (const auto& [played, next] : {std::pair(Easy, Normal), std::pair(Hard, Insane), std::pair(Insane, Insane)}) {
+        drive::CreateSave({.difficulty = played, .completed = 80});
+        Open();
+        TapText("Back");
+        RunFrames(2);
+        EXPECT_TRUE(Shows(fmt::format("Switch from \"{}\" to \"{}\"", SaveSlots::GetDescriptionForDifficulty(played),
+                                      SaveSlots::GetDescriptionForDifficulty(next))));
+        EXPECT_EQ(DifficultySelectionBar::GetMaxAccessibleDifficulty(), next);
+
+        const Object* cancel = FindObject("DifficultyBar/Back");
+        ASSERT_TRUE(cancel);
+        Tap(*cancel);
+        EXPECT_TRUE(RunUntil([] { return SceneName() == "SpaceSplash"; }));
+        EXPECT_EQ(SaveSlots::mCurrentDifficulty, played);
+        EXPECT_EQ(SharedCode::PlayerInfo::GetHighestMissionCompleted(), 80);
+    }
 }
 
 TEST_F(MiniGameTest, TheBoardShowsTenRowsOrSaysThatThereAreNone) {
