@@ -22,8 +22,8 @@ protected:
         for (IsoMiniGame_Projectile* body : FindAll<IsoMiniGame_Projectile>()) body->Owner().SetActive(false);
         RunSeconds(1.f);
     }
-    void Throw(Vec3 from) {
-        FindObject("Asteroids")->Get<IsoMiniGame_ProjectileManager>()->Fire(from, -Normalized(from), 180.f, 1.f);
+    void Throw(Vec3 from, Vec3 to = Vec3(0.f), float speed = 180.f, float scale = 1.f) {
+        FindObject("Asteroids")->Get<IsoMiniGame_ProjectileManager>()->Fire(from, Normalized(to - from), speed, scale);
     }
     IsometricShipController& Ship() { return *IsometricShipController::mSelf; }
 };
@@ -47,6 +47,21 @@ TEST_F(MiniGameTest, AVolleyCountsAnAsteroidOnceAndOnlyAnAsteroidEndsTheRunOnce)
 
     TapText("Replay");
     EXPECT_TRUE(RunUntil([&] { return Ship().IsAlive(); }));
+}
+
+// Both move several units a tick, and the smallest and fastest asteroid must still not slip through a shot.
+TEST_F(MiniGameTest, AShotMeetingTheSmallestFastestAsteroidHeadOnAlwaysHitsIt) {
+    Open();
+    IsoMiniGame_ProjectileManager& gun = *FindObject("Ship/MiddleGun")->Get<IsoMiniGame_ProjectileManager>();
+    const Vec3 muzzle = gun.Owner().Position(), ahead = gun.Owner().Forward();
+    int thrown = 0;
+    for (float offset = 0.f; offset < 7.f; offset += 0.7f, ++thrown) {
+        Throw(muzzle + ahead * (150.f + offset), muzzle, 185.f, 0.25f);
+        gun.Fire();
+        RunSeconds(0.6f);
+        EXPECT_EQ(IsoMiniGame_HUD::mSelf->m_CurrentStreak, thrown + 1) << offset;
+    }
+    EXPECT_TRUE(Ship().IsAlive());
 }
 
 TEST_F(MiniGameTest, TheShipStartsFacingTheMiddleOfTheAsteroidsArc) {
