@@ -64,6 +64,24 @@ TEST_F(MiniGameTest, AShotMeetingTheSmallestFastestAsteroidHeadOnAlwaysHitsIt) {
     EXPECT_TRUE(Ship().IsAlive());
 }
 
+TEST_F(MiniGameTest, VolleysComeHalfASecondApartAndNoneAfterTheRun) {
+    Open();
+    const auto shots = [] {
+        return std::ranges::count_if(FindAll<IsoMiniGame_Projectile>(),
+                                     [](const auto& body) { return body->Owner().LayerName() == "PlayerWeapon"; });
+    };
+    // Seconds since the try before, and the shots in flight after this one. None has run out by the end.
+    for (const auto& [wait, flying] : {std::pair(0.f, 5), std::pair(0.3f, 5), std::pair(0.25f, 10)}) {
+        RunSeconds(wait);
+        Ship().FireWeapons();
+        EXPECT_EQ(shots(), flying) << wait;
+    }
+    Ship().KillPlayer();
+    RunSeconds(0.55f);
+    Ship().FireWeapons();
+    EXPECT_EQ(shots(), 10);
+}
+
 TEST_F(MiniGameTest, TheShipStartsFacingTheMiddleOfTheAsteroidsArc) {
     Open();
     for (int i = 0; i < 20; ++i) FindFirst<IsoMiniGame_AsteroidSpawner>()->SpawnAsteroid();
