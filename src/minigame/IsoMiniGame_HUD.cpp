@@ -96,13 +96,16 @@ void IsoMiniGame_HUD::LoadLeaderBoardResult(const std::string& xml) {
     m_TextMesh_TopPlayers_Scores->SetText(scores);
 }
 
+// The difficulty bar lies over the HUD without covering its buttons, and while it asks, only it answers.
 void IsoMiniGame_HUD::m_Button_Replay_OnMouseUp() {
+    if (DifficultySelectionBar::IsShowing()) return;
     if (ScreenFade::mSelf) ScreenFade::mSelf->StartFadeOut("IsoMiniGame", 2.f);
     MusicController::StartFadeIn(MusicController::Clip::IntroSong, 0.1f);
 }
 
 // This unlocks the next difficulty, whatever the player then chooses.
 void IsoMiniGame_HUD::m_Button_Back_OnMouseUp() {
+    if (DifficultySelectionBar::IsShowing()) return;
     const Difficulty next = NextHarder(SaveSlots::mCurrentDifficulty);
     DifficultySelectionBar::SetMaxDifficulty(next);
     if (DifficultySelectionBar::mSelf)

@@ -123,6 +123,27 @@ TEST_F(MiniGameTest, BackUnlocksTheNextDifficultyEvenWhenTheChoiceIsCancelled) {
     }
 }
 
+TEST_F(MiniGameTest, WhileTheDifficultyBarAsksReplayAndBackDoNothing) {
+    drive::CreateSave({.difficulty = Difficulty::Easy, .completed = 80});
+    Open();
+    for (const Vec3& from : {Vec3(-100.f, 0.f, 0.f), Vec3(100.f, 0.f, 0.f), Vec3(0.f, -200.f, 0.f)}) Throw(from);
+    RunSeconds(2.f);
+    ASSERT_FALSE(Ship().IsAlive());
+    const Object* back = FindObject("Left/Back");
+    const Object* replay = FindObject("Left/Replay");
+    ASSERT_TRUE(back && replay);
+    Tap(*back);
+    RunFrames(2);
+    ASSERT_TRUE(DifficultySelectionBar::IsShowing());
+
+    Tap(*replay);
+    Tap(*back);
+    RunSeconds(3.f);
+    EXPECT_EQ(SceneName(), "IsoMiniGame");
+    EXPECT_FALSE(Ship().IsAlive());
+    EXPECT_TRUE(DifficultySelectionBar::IsShowing());
+}
+
 TEST_F(MiniGameTest, TheBoardShowsTenRowsOrSaysThatThereAreNone) {
     std::string rows;
     for (int i = 1; i <= 12; ++i) rows += fmt::format(R"(<p UserName="Pilot{}" Score="{}"/>)", i, 13000 - i);
