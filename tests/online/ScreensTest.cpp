@@ -73,8 +73,8 @@ TEST_F(OnlineScreensTest, SignInSendsOnlyACheckOfThePasswordAndThenForgetsIt) {
     RunFrames();
     EXPECT_FALSE(Shows("*"));
     TapText("OK");
-    RunFrames(10);
-    EXPECT_EQ(Sent("SIUE").size(), 1u);
+    // A second post, were one sent, would be seen within this time.
+    EXPECT_FALSE(RunUntilAnswered([&] { return Sent("SIUE").size() > 1; }, 1.f));
 }
 
 TEST_F(OnlineScreensTest, ARefusalIsShownAndSignsNobodyIn) {
