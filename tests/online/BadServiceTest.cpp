@@ -62,7 +62,7 @@ protected:
     }
 };
 
-// Against the slow service, this only gets to its end if no frame waits for a reply.
+// Against the slow service, a frame that waited for a reply would last until the request timed out.
 TEST_P(BadServiceTest, EveryScreenStaysUsableAndNoSaveChanges) {
     drive::CreateSave({.completed = 3});
     OpenScene("SpaceSplash");
@@ -89,6 +89,7 @@ TEST_P(BadServiceTest, EveryScreenStaysUsableAndNoSaveChanges) {
     Settle();
 
     EXPECT_EQ(ProfileDocument::Read().OuterXml(), saves);
+    EXPECT_LT(LongestFrame(), HttpRequest{}.timeout / 2);
     if (GetParam() == Fault::Slow) {
         EXPECT_GT(Http::PendingCount(), 0);
     }

@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 #include <sstream>
@@ -100,7 +101,9 @@ void Session::RunFrames(int count) {
         // Nor may it outrun a request whose thread has not got as far as sending.
         if (m_Options.realNetwork && !Settings::Get("serviceHost").AsString().empty())
             std::this_thread::sleep_for(kRealTick / 16);
+        const auto start = std::chrono::steady_clock::now();
         m_Engine->RunFrame();
+        m_LongestFrame = std::max(m_LongestFrame, std::chrono::steady_clock::now() - start);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -65,6 +66,8 @@ public:
     /// The same at no more than the real pace, for a condition that waits on another thread.
     bool RunUntilAnswered(const std::function<bool()>& condition, float seconds = kPatience);
     bool HasQuit() const;
+    /// In real time, of all the frames that RunFrames ran.
+    std::chrono::steady_clock::duration LongestFrame() const { return m_LongestFrame; }
 
     /// Press, MoveTo, Release and SetKey show in the next frame. The others run the frames that they need.
     void Press(engine::Vec2 point, Pointer pointer = Pointer::Mouse);
@@ -110,6 +113,7 @@ private:
     engine::RecordingOutput* m_Speaker = nullptr;
     std::map<Pointer, engine::Vec2> m_Pointers;
     std::unique_ptr<engine::Engine> m_Engine;
+    std::chrono::steady_clock::duration m_LongestFrame{};
 };
 
 }  // namespace drive
