@@ -178,6 +178,13 @@ TEST_F(OnlineScreensTest, MessagesAreMarkedAsReadOnlyWhenTheyCanBeSeen) {
     OpenDevices();
     EXPECT_EQ(Sent("GetPushNotifications").size(), 1u);
     EXPECT_EQ(PushNotification::LastPushNotificationID(), 0);
+    // Nor are they read while the title fades out.
+    OpenScene("SpaceSplash");
+    ScreenFade::mSelf->StartFadeOut("DeviceData", 1.f);
+    FinishRequests();
+    EXPECT_TRUE(ScreenFade::IsFading());
+    EXPECT_EQ(Sent("GetPushNotifications").size(), 2u);
+    EXPECT_EQ(PushNotification::LastPushNotificationID(), 0);
 
     OpenTitle();
     EXPECT_TRUE(Shows("3 URGENT MESSAGES FROM THE DEVELOPER"));
