@@ -60,8 +60,11 @@ bool Script::ReadOption(Words& words, const std::string& place) {
     } else if (words.TakeIf("shapes")) {
         while (!words.IsEmpty()) ParseSize(m_Shapes.emplace_back(words.Take()));
     } else if (words.TakeIf("setting")) {
-        const std::string name = words.Take();
-        session.settings.push_back(engine::DataNode::Parse(fmt::format("{}: '{}'", name, words.Take()), place));
+        const std::string name = words.Take(), value = words.Take();
+        // A list or a map is read as such; anything else is a text, whatever it looks like.
+        const bool isCollection = value.starts_with('{') || value.starts_with('[');
+        session.settings.push_back(
+            engine::DataNode::Parse(isCollection ? name + ": " + value : fmt::format("{}: '{}'", name, value), place));
     } else if (words.TakeIf("service")) {
         m_ServiceArguments.emplace();
         while (!words.IsEmpty()) m_ServiceArguments->push_back(words.Take());
