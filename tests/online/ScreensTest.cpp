@@ -169,6 +169,17 @@ TEST_F(OnlineScreensTest, DevicesAreListedUntilSignOutAndALateListIsIgnored) {
     EXPECT_FALSE(FindObject("Row"));
     EXPECT_TRUE(Shows("Sign in to register"));
     EXPECT_EQ(ScreenDeviceData::UserAccountID(), 0);
+
+    // Nor is the list of a member who has left, when another has signed in meanwhile.
+    Network().SetResponder([&](const HttpRequest& request, std::stop_token) {
+        const bool isFirstMembers = ("&" + request.form.value_or("") + "&").find("&uid=42&") != std::string::npos;
+        return HttpReply{.text = isFirstMembers ? list : "<r/>"};
+    });
+    WebInterface::mSelf->StartGetMemberDevices(42);
+    ScreenDeviceData::mSelf->SignInComplete(43, "Bo");
+    FinishRequests();
+    RunFrames();
+    EXPECT_FALSE(FindObject("Row"));
 }
 
 TEST_F(OnlineScreensTest, MessagesAreMarkedAsReadOnlyWhenTheyCanBeSeen) {

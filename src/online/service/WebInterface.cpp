@@ -110,7 +110,10 @@ void WebInterface::StartCompleteDataClearQueue(int queueID) {
 }
 
 void WebInterface::StartGetMemberDevices(int userAccountID) {
-    Post("GetMemberDevices", {{"uid", userAccountID}}, Raising(OnGetMemberDevicesComplete));
+    // The list of a member who has signed out since must not be shown as another's.
+    Post("GetMemberDevices", {{"uid", userAccountID}}, [this, userAccountID](const std::string& reply) {
+        if (ScreenDeviceData::UserAccountID() == userAccountID) OnGetMemberDevicesComplete.Raise(reply);
+    });
 }
 
 void WebInterface::StartRegisterDevice(int userAccountID) {

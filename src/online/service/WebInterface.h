@@ -30,6 +30,7 @@ public:
     void StartCompleteDataClearQueue(int queueID);
 
     // A member's devices.
+    /// The list is handed over only while that member is the one signed in on the device screen.
     void StartGetMemberDevices(int userAccountID);
     void StartRegisterDevice(int userAccountID);
     void StartRestoreDevice(int memberDeviceID);
