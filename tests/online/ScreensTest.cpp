@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "core/AppGlobal.h"
 #include "core/saves/Profiles.h"
+#include "core/shared/Service.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/pilot/Shopping.h"
 #include "engine/platform/Preferences.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "frontend/TitleTest.h"
 #include "online/addins/AddIns.h"
+#include "online/addins/AddInsSupportDialog.h"
 #include "online/addins/AddInsTile.h"
 #include "online/devices/ScreenDeviceData.h"
 #include "online/leaderboard/ScreenLeaderboard.h"
@@ -243,6 +246,16 @@ TEST_F(OnlineScreensTest, TheCatalogueIsInOrderAndTheLastUseTakesItsButtonAway) 
     EXPECT_FALSE(FindObject("Use"));
     TapText("Options");
     EXPECT_TRUE(FindAll<AddInsTile>().empty());
+}
+
+TEST_F(OnlineScreensTest, TheSupportPageIsToldTheInstallationPlainlyAndInsideItsCheck) {
+    OpenMap();
+    AppGlobal::SetInstallID(1234);
+    const std::string url = AddInsSupportDialog::ContactUrl();
+    const std::string check = SharedCode::EscapeUrl(SharedCode::CreateSerial("1234:9"));
+    EXPECT_TRUE(url.starts_with("https://service.example/AddInSupport.aspx?did=")) << url;
+    EXPECT_NE(url.find("&inid=1234&sid=" + check + "&dif="), std::string::npos) << url;
+    EXPECT_TRUE(url.ends_with("&gid=9")) << url;
 }
 
 TEST_F(OnlineScreensTest, TheInvitationStaysUnlessItHasADuration) {
