@@ -22,9 +22,8 @@ void HoldableButton::OnCreate() {
     if (m_Pressed && m_MeshRenderer) m_Up = m_MeshRenderer->SharedMaterial();
 }
 
-// A screen may have chosen this button already, in the frame that first showed it.
 void HoldableButton::OnStart() {
-    SetState(m_IsPressed);
+    SetState(false);
 }
 
 void HoldableButton::SetState(bool pressed) {
