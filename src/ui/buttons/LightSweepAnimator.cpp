@@ -24,10 +24,6 @@ void LightSweepAnimator::OnEnable() {
     QueueLightSweep(0.f);
 }
 
-void LightSweepAnimator::OnDisable() {
-    m_Material->SetFloat("_LightSweepValue", 0.f);
-}
-
 void LightSweepAnimator::QueueLightSweep(float delayInSeconds) {
     m_SweepStarted = 0.f;
     m_NextSweep = Time::Now() + delayInSeconds;

@@ -15,7 +15,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     MinMaxF m_Frequency;  ///< Seconds between sweeps.
