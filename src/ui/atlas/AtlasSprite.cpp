@@ -62,7 +62,6 @@ void AtlasSprite::ApplyMesh(std::string_view spriteName) {
 
 void AtlasSprite::ApplyMesh() {
     MeshRenderer& renderer = *Owner().Get<MeshRenderer>();
-    if (m_AtlasName.empty()) TakeAtlasFromTexture();
     if (m_AtlasName.empty()) m_AtlasName = renderer.SharedMaterial()->Name();
     Ref<Mesh>& mesh = mLoadedMeshes[m_AtlasName][m_SpriteName];
     if (!mesh) mesh = LoadMesh();
