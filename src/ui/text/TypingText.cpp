@@ -25,7 +25,8 @@ void TypingText::OnCreate() {
 
 void TypingText::SetText(std::string text, bool forceImmediateUpdate) {
     m_Text = std::move(text);
-    m_CharIndex = forceImmediateUpdate ? m_Text.size() : 0;
+    m_Chars = m_Text;
+    m_CharIndex = forceImmediateUpdate ? m_Chars.size() : 0;
     m_LastCharAdded = -std::numeric_limits<float>::infinity();
     ShowTyped();
 }
@@ -37,14 +38,14 @@ void TypingText::SetColor(Color color) {
 
 void TypingText::ShowTyped() {
     if (!m_TextMesh) m_TextMesh = Owner().Get<TextMesh>();
-    m_TextMesh->SetText(std::string_view(m_Text).substr(0, m_CharIndex));
+    m_TextMesh->SetText(std::string_view(m_Chars).substr(0, m_CharIndex));
 }
 
 void TypingText::OnFrame() {
-    if (m_CharIndex >= m_Text.size() || Time::Now() <= m_LastCharAdded + m_DelayPerChar) return;
-    m_CharIndex += Characters::First(std::string_view(m_Text).substr(m_CharIndex), 1).size();
+    if (m_CharIndex >= m_Chars.size() || Time::Now() <= m_LastCharAdded + m_DelayPerChar) return;
+    m_CharIndex += Characters::First(std::string_view(m_Chars).substr(m_CharIndex), 1).size();
     m_LastCharAdded = Time::Now();
     ShowTyped();
     SharedCode::PlayClip(m_TypingAudio);
-    if (m_CharIndex == m_Text.size()) OnTypingComplete.Raise(*this);
+    if (m_CharIndex == m_Chars.size()) OnTypingComplete.Raise(*this);
 }

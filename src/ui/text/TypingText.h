@@ -27,6 +27,7 @@ private:
     engine::Color m_Color = engine::kWhite;
     engine::Ref<engine::AudioClip> m_TypingAudio;
 
+    std::string m_Chars;          ///< What is being typed; empty until a text is set.
     std::size_t m_CharIndex = 0;  ///< Bytes written.
     float m_LastCharAdded = 0.f;
 };

@@ -20,6 +20,7 @@
 #include "ui/meters/AttributeLineItem.h"
 #include "ui/text/InputField.h"
 #include "ui/text/ScrollingText.h"
+#include "ui/text/TypingText.h"
 
 using namespace engine;
 
@@ -137,7 +138,7 @@ const Command kFill("fill METER BOUGHT", [](Playback& playback, Words& words) {
 
 const Command kShow(
     "show prompt QUESTION | error MESSAGE | alert TITLE MESSAGE SECONDS | caption TEXT COLOUR [SECONDS] | "
-    "floating TEXT COLOUR X Y",
+    "floating TEXT COLOUR X Y | typing LABEL TEXT",
     [](Playback& playback, Words& words) {
         playback.Game();
         if (words.TakeIf("prompt")) {
@@ -165,6 +166,9 @@ const Command kShow(
             ScrollingText* caption = ScrollingTextManager::GetAvailableScrollingText();
             if (!caption) throw Failure("every floating caption is in use");
             caption->ShowScrolling(text, origin, {0.f, 0.004f}, 1.5f, color);
+        } else if (words.TakeIf("typing")) {
+            auto& label = Find<TypingText>(words.Take());
+            label.SetText(words.Take());
         } else {
             throw Failure("show what? " + std::string(kShow.usage));
         }
