@@ -7,18 +7,18 @@ using namespace engine;
 ENGINE_COMPONENT(EventCaption);
 
 void EventCaption::Describe(Description<EventCaption>& type) {
-    type.Required("m_TextMesh", &EventCaption::m_TextMesh);
     type.Method("FadeAway", &EventCaption::FadeAway);
 }
 
 void EventCaption::OnCreate() {
     mSelf = this;
     m_MeshRenderers = Owner().GetAllInChildren<Renderer>();
+    m_TextMesh = Owner().GetInChildren<TextMesh>();
 }
 
 void EventCaption::Show(std::string_view caption, Color color, float fadeDelay) {
     Owner().SetActive(true);
-    m_TextMesh->SetText(caption);
+    if (m_TextMesh) m_TextMesh->SetText(caption);
     m_FadeState = FadeState::None;
     SetColor(color.WithAlpha(1.f));
     Invoke("FadeAway", fadeDelay);
