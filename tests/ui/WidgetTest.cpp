@@ -8,6 +8,7 @@
 #include "ui/buttons/CheckBox.h"
 #include "ui/buttons/Clickable3DCheckbox.h"
 #include "ui/buttons/HoldableButton.h"
+#include "ui/buttons/LightSweepAnimator.h"
 #include "ui/buttons/MenuButton.h"
 #include "ui/buttons/ScrollBar.h"
 #include "ui/dialogs/AlertMessage.h"
@@ -130,6 +131,49 @@ TEST_P(PointerTest, AHeldButtonStaysDownButNotUnderADialog) {
     ConfirmationPrompt::mSelf->Show("Sure?", {});
     Click("TabB");
     EXPECT_FALSE(Widget<HoldableButton>("TabB").IsPressed());
+}
+
+TEST_F(WidgetTest, AHeldButtonStartsUpWhateverWasChosenBeforeItsStart) {
+    auto& tab =
+        *Build("components: {MeshRenderer: {mesh: Quad}, Clickable3DObject: , HoldableButton: }").Get<HoldableButton>();
+    tab.SetState(true);
+    RunFrames();
+    EXPECT_FALSE(tab.IsPressed());
+    tab.SetState(true);
+    RunFrames();
+    EXPECT_TRUE(tab.IsPressed());
+}
+
+TEST_F(WidgetTest, ALightSweepFallsFromOneToZeroAndRestsAtOneUntilTheNext) {
+    Object& tile = Build(R"(
+components:
+  MeshRenderer: {mesh: Quad, material: {shader: LightSweep, _MainTex: Textures/Gui/Star}}
+  LightSweepAnimator: {m_Frequency: [2, 4], m_SweepDuration: 1, m_SweepAngle: 30})");
+    const Material& material = *tile.Get<Renderer>()->OwnMaterial();
+    const auto value = [&] { return material.GetFloat("_LightSweepValue"); };
+    EXPECT_EQ(material.GetFloat("_LightSweepAngle"), 30.f);
+    RunFrames(2);
+    EXPECT_TRUE(RunUntil([&] { return value() < 0.6f; }, 0.6f));
+    EXPECT_GT(value(), 0.4f);
+    EXPECT_TRUE(RunUntil([&] { return value() == 0.f; }, 0.7f));
+    RunFrames();
+    EXPECT_EQ(value(), 1.f);
+    EXPECT_FALSE(RunUntil([&] { return value() < 1.f; }, 1.9f));
+    EXPECT_TRUE(RunUntil([&] { return value() < 1.f; }, 2.2f));
+
+    // Switched off in the middle of a sweep, it leaves the light where it was; switched on, it sweeps again at once.
+    RunSeconds(0.3f);
+    const float halted = value();
+    tile.Get<LightSweepAnimator>()->SetEnabled(false);
+    RunFrames(3);
+    EXPECT_EQ(value(), halted);
+    tile.Get<LightSweepAnimator>()->SetEnabled(true);
+    RunFrames(3);
+    EXPECT_LT(value(), 1.f);
+    tile.Get<LightSweepAnimator>()->QueueLightSweep(10.f);
+    RunFrames();
+    EXPECT_FALSE(RunUntil([&] { return value() < 1.f; }, 9.8f));
+    EXPECT_TRUE(RunUntil([&] { return value() < 1.f; }, 0.4f));
 }
 
 TEST_P(PointerTest, ALoneBoxTogglesAPairSwapsAndALargerGroupSelects) {
@@ -359,6 +403,8 @@ TEST_F(WidgetTest, ASingleFadeEndsAFrameAfterItsLastStep) {
 TEST_F(WidgetTest, TypingRestartsWithEachTextAndAnImmediateOneIsSilent) {
     auto& typing = Widget<TypingText>("Typed");
     Note(typing.OnTypingComplete, "done");
+    RunFrames(60);
+    EXPECT_EQ(typing.m_TextMesh->Text(), "") << "the text of the scene waits to be set";
     typing.SetText("H\u00e9");
     RunFrames(5);
     EXPECT_EQ(typing.m_TextMesh->Text(), "H");
@@ -432,6 +478,17 @@ components: {MeshRenderer: {material: Atlases/HUDIcons/HUDIcons}, AtlasSprite: }
     ExpectLoggedErrors(1);
     icon.Get<AtlasSprite>()->ApplyMesh("' or '1'='1");
     EXPECT_EQ(icon.Get<MeshRenderer>()->GetMesh(), shown);
+}
+
+TEST_F(WidgetTest, AnIconNamesItsAtlasAfterItsMaterialUntilItIsCreatedAndThenAfterItsPicture) {
+    Object& icon = Build(R"(
+active: false
+components: {MeshRenderer: {material: Materials/Legacy}, AtlasSprite: })");
+    icon.Get<AtlasSprite>()->ApplyMesh("Ring");
+    EXPECT_EQ(icon.Get<MeshRenderer>()->GetMesh(), Resources::Load<Mesh>("Meshes/Basic/Ring"));
+    icon.SetActive(true);
+    icon.Get<AtlasSprite>()->ApplyMesh("Ship Icon Curve");
+    EXPECT_EQ(icon.Get<MeshRenderer>()->GetMesh(), Resources::Load<Mesh>("Atlases/HUDIcons/Meshes/Ship Icon Curve"));
 }
 
 TEST_F(WidgetTest, AMalformedAtlasFileCountsAsMissing) {
