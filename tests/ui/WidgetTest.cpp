@@ -309,6 +309,23 @@ TEST_P(PointerTest, ARowsPlusSoundsOnlyWhileABlockCanBeBought) {
     EXPECT_EQ(Speaker().Count("Audio/Sounds/Decrease"), 0);
 }
 
+TEST_F(WidgetTest, ARowStartsEmptyWithBothButtonsOnWhateverItShowedBeforeItsStart) {
+    auto& row = *Instantiate(*LoadTemplate("Widgets/Meters/Row")).Get<AttributeLineBlockRow>();
+    row.SetMaterialsForFilledCount(5);
+    RunFrames();
+    std::vector<AttributeLineBlock::MaterialItem> blocks;
+    for (const AttributeLineBlock* block : row.Owner().GetAllInChildren<AttributeLineBlock>())
+        blocks.push_back(block->State());
+    EXPECT_EQ(std::ssize(blocks), 20);
+    EXPECT_TRUE(
+        std::ranges::all_of(blocks, [](auto state) { return state == AttributeLineBlock::MaterialItem::Empty; }));
+    std::vector<AttributeLineBlock_Button::MaterialItem> buttons;
+    for (const AttributeLineBlock_Button* button : row.Owner().GetAllInChildren<AttributeLineBlock_Button>())
+        buttons.push_back(button->State());
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre(AttributeLineBlock_Button::MaterialItem::Subtract,
+                                                       AttributeLineBlock_Button::MaterialItem::Add));
+}
+
 TEST_P(PointerTest, FlatWidgetsReportTheirButtons) {
     DestroyNow(*FindObject("Panel"));
     FindObject("Camera")->Add<GuiLayer>();

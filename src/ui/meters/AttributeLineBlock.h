@@ -17,7 +17,7 @@ public:
     engine::Handle<engine::Renderer> m_ForeGroundMesh;
 
 private:
-    void OnStart() override { SetMaterial(m_MaterialItem); }
+    void OnStart() override { SetMaterial(MaterialItem::Empty); }
 
     std::array<engine::Ref<engine::Material>, 4> m_Materials;  ///< By MaterialItem.
     MaterialItem m_MaterialItem = MaterialItem::Empty;

@@ -27,7 +27,6 @@ void AttributeLineBlock_Button::SetMaterial(MaterialItem item) {
 }
 
 void AttributeLineBlock_Button::Toggle(bool enabled) {
-    m_IsOn = enabled;
     if (m_ButtonType == ButtonType::Add) {
         SetMaterial(enabled ? MaterialItem::Add : MaterialItem::AddDisabled);
     } else {

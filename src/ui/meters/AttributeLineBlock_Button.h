@@ -29,7 +29,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override { Toggle(m_IsOn); }
+    void OnStart() override { Toggle(true); }
     void m_Clickable3DObject_OnMouseUp();
 
     std::array<engine::Ref<engine::Material>, 4> m_Materials;  ///< By MaterialItem.
@@ -38,5 +38,4 @@ private:
 
     engine::Handle<AnimateScale> m_AnimateScale;
     MaterialItem m_MaterialIndex = MaterialItem::Add;
-    bool m_IsOn = true;
 };
