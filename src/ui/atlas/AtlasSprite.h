@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 
 /// An icon: a quad whose mesh is swapped for that of a named sprite. The atlas is the one that the material's picture
-/// is named after. Everything works before the object's first activation too.
+/// is named after; an icon changed before its object was first activated takes the one its material is named after.
 class AtlasSprite : public engine::Component {
 public:
     static void Describe(engine::Description<AtlasSprite>& type);

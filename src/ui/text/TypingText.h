@@ -4,7 +4,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Event.h"
 
-/// Writes a message into its text one character at a time, like a typewriter.
+/// Writes a message into its text one character at a time, like a typewriter. It types nothing until it is given a
+/// text.
 class TypingText : public engine::Component {
 public:
     static void Describe(engine::Description<TypingText>& type);
