@@ -6,6 +6,7 @@
 #include "devtools/grids/CellDistanceKernal.h"
 #include "devtools/grids/FullCycleGenerator.h"
 #include "devtools/grids/TextureHandeler.h"
+#include "devtools/inspector/InspectorSamples.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "engine/particles/ParticleSystem.h"
@@ -54,6 +55,22 @@ TEST_F(DevtoolsTest, TheBenchRunsItsLevelsInTurnAndDrawsBothGraphs) {
     EXPECT_THAT(FindObject("SecondGraph")->Get<UIGraphBuilder>()->_lstGraphYValues,
                 testing::AllOf(testing::SizeIs(6), testing::Each(testing::FloatNear(60.f, 0.1f))));
     EXPECT_EQ(FindAll<UILine>().size(), 10u);
+}
+
+TEST_F(DevtoolsTest, TheBenchPassesOverMarkedProfilersUnlessAllAre) {
+    OpenScene("ProfilingBench");
+    TestRunCore& bench = *FindFirst<TestRunCore>();
+    FindObject("Meshes")->Get<PerformanceProfiler>()->_bSkip = true;
+    bench.NextProfile();
+    EXPECT_EQ(bench._iProfileIndex, 0);
+    EXPECT_TRUE(Shows("Particle systems (cyan)"));
+
+    // With every one marked, the one after the last started runs all the same.
+    FindObject("Particles")->Get<PerformanceProfiler>()->_bSkip = true;
+    ASSERT_TRUE(RunUntil([&] { return !bench._bProfileInProgress; }));
+    bench.NextProfile();
+    EXPECT_EQ(bench._iProfileIndex, 1);
+    EXPECT_TRUE(bench._bProfileInProgress);
 }
 
 TEST_F(DevtoolsTest, AGraphMapsItsRangeOntoItsAreaAndAFlatOneOntoTheMiddle) {
@@ -181,6 +198,19 @@ TEST_F(DevtoolsTest, AGrownGridIsSavedWholeAndOnlyInsideTheSaveFolder) {
     EXPECT_EQ(saved.At(4, 5), kWhite);
 }
 
+TEST(InspectorAttributes, FillInTheirDefaultsAndTheEditorsStoreIsEmpty) {
+    EXPECT_EQ(ButtonAttribute("Rebuild", "")._strButtonText, "Rebuild");
+    EXPECT_EQ(ButtonAttribute("Rebuild", "Build again")._strButtonText, "Build again");
+    const CleanInspectorNameAttribute plain;
+    EXPECT_EQ(plain._iIndent, 0);
+    EXPECT_EQ(std::tuple(plain._fRed, plain._fGreen, plain._fBlue), std::tuple(1.f, 1.f, 1.f));
+    EXPECT_FALSE(plain._strCompareValue.has_value());
+    EXPECT_TRUE(
+        FileStructureStringAttribute(FileStructureStringAttribute::FileAddressOptions::DEFAULT)._bAllowInheritance);
+    EXPECT_EQ(OmbrelTools::MetaDataHelper::GetSelectedObjectMetaDataString(typeid(TestMetaData)), "");
+    EXPECT_FALSE(OmbrelTools::MetaDataHelper::GetSelectedObjectMetaDataClass<TestMetaData>(typeid(TestMetaData)));
+}
+
 TEST(CellDistanceKernal, ListsTheCellsWithinTheRadiusNearestFirst) {
     CellDistanceKernal kernel;
     kernel.SetupCheck(10, 10, 0.1f, false);
@@ -201,8 +231,14 @@ TEST(FullCycleGenerator, VisitsEveryNumberOnceAndIsNotSetUpAfterAFailure) {
     std::set<int> visited;
     for (int i = 0; i < 1024; ++i) visited.insert(generator.NextInt());
     EXPECT_EQ(visited.size(), 1024u);
-    generator.Setup(5, 0);
-    EXPECT_EQ(generator.NextInt(), 0);
+    // A tenth of 20 leaves no stride to find.
+    for (int length : {0, 20}) {
+        generator.Setup(5, 1024);
+        generator.Setup(5, length);
+        EXPECT_FALSE(generator._bIsSetup) << length;
+        EXPECT_EQ(generator.prime, -1) << length;
+        EXPECT_EQ(generator.NextInt(), 0) << length;
+    }
 }
 
 TEST(SplitAndKeep, KeepsEachDelimiterOnTheChosenSide) {
