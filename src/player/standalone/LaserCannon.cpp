@@ -10,6 +10,7 @@ ENGINE_COMPONENT(LaserCannon);
 
 void LaserCannon::Describe(Description<LaserCannon>& type) {
     type.Needs<Collider>();
+    type.Field("m_WeaponMountType", &LaserCannon::m_WeaponMountType);
     type.Method("Fire", &LaserCannon::Fire);
     type.Method("Kill", &LaserCannon::Kill);
 }

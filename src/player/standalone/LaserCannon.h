@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "player/guns/WeaponMount.h"
 
 /// A trigger volume that detonates every sprite in it.
 class LaserCannon : public engine::Component {
@@ -13,4 +14,6 @@ public:
 
 private:
     void OnTriggerStay(engine::Collider& other) override;
+
+    WeaponMount::WeaponMountType m_WeaponMountType = WeaponMount::WeaponMountType::Front;  ///< Only for the scene.
 };

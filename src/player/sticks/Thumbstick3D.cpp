@@ -23,7 +23,7 @@ void Thumbstick3D::Describe(Description<Thumbstick3D>& type) {
 void Thumbstick3D::OnStart() {
     m_ThumbstickCenterPosition = m_ThumbstickCenter->LocalPosition();
     const Object* tagged = m_CameraTag.empty() ? nullptr : FindByTag(m_CameraTag);
-    const Camera* camera = tagged ? tagged->Get<Camera>() : Camera::Main();
+    const Camera* camera = tagged && tagged->Get<Camera>() ? tagged->Get<Camera>() : Camera::Main();
     if (!camera) return;
     m_ScreenCenter = camera->WorldToScreenPoint(Owner().Position());
     const float rim = camera->WorldToScreenPoint(Owner().Get<Renderer>()->WorldBounds().Max()).x;

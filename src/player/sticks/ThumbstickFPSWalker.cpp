@@ -10,6 +10,7 @@ ENGINE_COMPONENT(ThumbstickFPSWalker);
 void ThumbstickFPSWalker::Describe(Description<ThumbstickFPSWalker>& type) {
     type.Needs<CharacterController>();
     type.Field("speed", &ThumbstickFPSWalker::speed);
+    type.Field("jumpSpeed", &ThumbstickFPSWalker::jumpSpeed);
     type.Field("gravity", &ThumbstickFPSWalker::gravity);
     type.Field("sensitivityX", &ThumbstickFPSWalker::sensitivityX);
     type.Field("sensitivityZ", &ThumbstickFPSWalker::sensitivityZ);

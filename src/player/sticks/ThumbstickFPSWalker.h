@@ -13,6 +13,7 @@ private:
     engine::Vec3 WantedDirection() const;
 
     float speed = 6.f;
+    float jumpSpeed = 8.f;  ///< Kept for scenes that set it: the walker does not jump.
     float gravity = 20.f;
     float sensitivityX = 1.f, sensitivityZ = 1.f;
     bool strafe = true;
