@@ -19,6 +19,7 @@ void ParticleEarlyKill::OnCreate() {
 }
 
 void ParticleEarlyKill::OnFrame() {
+    if (!_parTargetParticleSystem) return;
     for (Particle& particle : _parTargetParticleSystem->Particles()) {
         const float overdue = particle.age - _amcParticleLifeTime.Evaluate(particle.key) * particle.lifetime;
         if (overdue <= 0.f) continue;

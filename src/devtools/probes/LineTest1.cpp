@@ -26,6 +26,7 @@ void LineTest1::CreateLine() {
 }
 
 void LineTest1::UpdateLine() {
+    if (!line) return;
     linePoints.clear();
     for (const Object* point : m_EndPoints)
         if (point) linePoints.push_back(point->Position());
