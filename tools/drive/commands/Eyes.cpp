@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/script/Command.h"
+#include "engine/render/Screen.h"
 
 namespace drive {
 namespace {
@@ -40,6 +41,13 @@ const Command kLook("look", [](Playback& playback, Words&) { fmt::print("{}\n", 
 const Condition kText("text TEXT", [](Session& game, Words& words) { return game.Shows(words.Take()); });
 const Condition kScene("scene NAME", [](Session&, Words& words) { return engine::SceneName() == words.Take(); });
 const Condition kObject("object NAME", [](Session&, Words& words) { return !!Session::FindObject(words.Take()); });
+const Condition kPlaced("placed NAME X Y", [](Session&, Words& words) {
+    const engine::Object* object = Session::FindObject(words.Take());
+    const float x = words.TakeFloat();
+    const engine::Vec2 wanted(x, 1.f - words.TakeFloat());
+    const auto point = object ? Session::ScreenPoint(*object) : std::nullopt;
+    return point && engine::Distance(*point / engine::Screen::Size(), wanted) < 0.03f;
+});
 const Condition kSound("sound PATH",
                        [](Session& game, Words& words) { return game.Speaker().Count(words.Take()) > 0; });
 const Condition kQuit("quit", [](Session& game, Words&) { return game.HasQuit(); });
