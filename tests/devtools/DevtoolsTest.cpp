@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/records/PlayerInfo.h"
@@ -5,6 +6,7 @@
 #include "devtools/bench/TestRunCore.h"
 #include "devtools/grids/CellDistanceKernal.h"
 #include "devtools/grids/FullCycleGenerator.h"
+#include "devtools/grids/FullCycleUnitTest.h"
 #include "devtools/grids/TextureHandeler.h"
 #include "devtools/inspector/InspectorSamples.h"
 #include "drive/pilot/Flight.h"
@@ -209,6 +211,23 @@ TEST(InspectorAttributes, FillInTheirDefaultsAndTheEditorsStoreIsEmpty) {
         FileStructureStringAttribute(FileStructureStringAttribute::FileAddressOptions::DEFAULT)._bAllowInheritance);
     EXPECT_EQ(OmbrelTools::MetaDataHelper::GetSelectedObjectMetaDataString(typeid(TestMetaData)), "");
     EXPECT_FALSE(OmbrelTools::MetaDataHelper::GetSelectedObjectMetaDataClass<TestMetaData>(typeid(TestMetaData)));
+}
+
+TEST_F(DevtoolsTest, TheFullCycleTestMarksAPixelVisitedAgainOnlyAfterAWholeCycle) {
+    FullCycleUnitTest& cycle = *Build(R"(
+components:
+  FullCycleUnitTest: {TextureSizeX: 5, TextureSizeY: 5, _iNumberOfPointsToCheck: 1025, _colNoVisitColour: "#000000",
+                      _colVisitOnceColour: "#00ff00", _colVisitTwiceColour: "#ff0000"})")
+                                    .Get<FullCycleUnitTest>();
+    cycle.FullCycleTest();
+    const Image& pixels = cycle._txhTextureHandeler._texTargetTexture->Pixels();
+    const Color once{0.f, 1.f, 0.f}, twice{1.f, 0.f, 0.f};
+    std::map<std::string, int> counts;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            ++counts[pixels.At(x, y) == once ? "once" : pixels.At(x, y) == twice ? "twice" : "other"];
+    EXPECT_EQ(pixels.width * pixels.height, 1024);
+    EXPECT_THAT(counts, ElementsAre(testing::Pair("once", 1023), testing::Pair("twice", 1)));
 }
 
 TEST(CellDistanceKernal, ListsTheCellsWithinTheRadiusNearestFirst) {
