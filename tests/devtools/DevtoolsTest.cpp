@@ -145,6 +145,31 @@ components:
     EXPECT_EQ(object.Get<ParticleSystem>()->ParticleCount(), 0);
 }
 
+TEST_F(DevtoolsTest, AnEmissiveFlashLightsTheSharedMaterialUnlessItHasACopy) {
+    // A copy first: the shared material stays lit once a flash has reached it.
+    for (const bool copy : {true, false}) {
+        Object& flashing = Build(R"(
+components:
+  MeshRenderer: {mesh: Quad, material: Materials/Lit}
+  MaterialEmissiveAnimator: {_rdrRenderer: ., _bInstantiateNewMaterial: )" +
+                                 std::string(copy ? "true" : "false") + R"(, _colTargetColour: "#ff8000",
+                             _iMinFlashes: 1, _fMinFlashLight: 2, _fMaxFlashLight: 2, _fFlashLerpTime: 0.1,
+                             _fMinFlashLength: 0.2, _fMaxFlashLength: 0.2})");
+        const Object& other = Build("{components: {MeshRenderer: {mesh: Quad, material: Materials/Lit}}}");
+        const auto lit = [](const Material& material) {
+            // The target colour at the peak brightness of 2.
+            return material.GetFloat("_EMISSION") == 1.f &&
+                   material.GetColor("_EmissionColor") == Color(1.f, 128.f / 255.f, 0.f) * 2.f;
+        };
+        RunFrames();
+        EXPECT_EQ(flashing.Get<Renderer>()->DrawnMaterials()[0]->GetFloat("_EMISSION"), 0.f) << copy;
+        EXPECT_TRUE(RunUntil([&] { return lit(*flashing.Get<Renderer>()->DrawnMaterials()[0]); }, 1.f)) << copy;
+        EXPECT_EQ(lit(*other.Get<Renderer>()->SharedMaterial()), !copy);
+        Destroy(flashing);
+        RunFrames();
+    }
+}
+
 TEST_F(DevtoolsTest, TwoBlastsSetEachOtherOffOnceAndALaserCannonTakesOneLife) {
     drive::CreateSave({});
     drive::OpenMission(*this, 1);
