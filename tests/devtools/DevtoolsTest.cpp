@@ -59,6 +59,36 @@ TEST_F(DevtoolsTest, TheBenchRunsItsLevelsInTurnAndDrawsBothGraphs) {
     EXPECT_EQ(FindAll<UILine>().size(), 10u);
 }
 
+TEST_F(DevtoolsTest, AProfilerThatDoesNotTakeTurnsRunsEveryLevelOfTheFirstTargetFirst) {
+    PerformanceProfiler& profiler = *Build(R"(
+components:
+  PerformanceProfiler:
+    _bRunInParrelel: false
+    _trnSpawnArea: Area
+    _trnProfileTarget1: !template Development/Rock
+    _trnProfileTarget2: !template Development/Spinner
+    _iNumberOfLevels: 3
+    _iStartNumber: 10
+    _iIncreasePerLevel: 5
+    _fTimePerLevel: 0.2
+children:
+  Area: {}
+)")
+                                         .Get<PerformanceProfiler>();
+    profiler.StartProfiling();
+    const Object& area = *FindObject("Area");
+    std::vector<std::pair<std::size_t, bool>> seen;  // Copies, and whether the second target has a result.
+    RunUntil([&] {
+        const std::pair step(area.Children().size(), profiler._lstTarget2FrameRate.at(0) > 0.f);
+        if (seen.empty() || seen.back() != step) seen.push_back(step);
+        return step.first == 0;
+    });
+    EXPECT_THAT(seen,
+                ElementsAre(std::pair(15u, false), std::pair(20u, false), std::pair(25u, false), std::pair(15u, false),
+                            std::pair(20u, true), std::pair(25u, true), std::pair(0u, true)));
+    EXPECT_THAT(profiler._lstTarget1FrameRate, testing::Each(testing::FloatNear(60.f, 0.1f)));
+}
+
 TEST_F(DevtoolsTest, TheBenchPassesOverMarkedProfilersUnlessAllAre) {
     OpenScene("ProfilingBench");
     TestRunCore& bench = *FindFirst<TestRunCore>();
