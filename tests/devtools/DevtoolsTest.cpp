@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <map>
 #include <set>
 
@@ -16,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "mission/LevelManager.h"
+#include "mission/PauseButton.h"
 #include "mission/SpriteBase.h"
 #include "player/PlayerShip.h"
 #include "player/sticks/Thumbstick3D.h"
@@ -223,6 +226,54 @@ components:
     Build("{layer: EnemyWeapon, scale: 30, components: {SphereCollider: {}, LaserCannon: {}}}");
     RunSeconds(1.f);
     EXPECT_EQ(LevelManager::mPlayerInfo->m_Lives, 4);
+}
+
+TEST_F(DevtoolsTest, ABlastSparesWhatHasNotComeOnScreenScoresOnlyForThePlayerAndItsFuseWaitsOutThePause) {
+    drive::CreateSave({});
+    drive::OpenMission(*this, 1);
+    drive::StartPlay(*this);
+    const auto sprite = [&](const std::string& layer, Vec2 at, const std::string& more = "") -> SpriteBase& {
+        SpriteBase& made =
+            *Build(fmt::format("{{layer: {}, position: [{}, {}, 0], components: {{SpriteBase: {{m_MaxHealth: "
+                               "1, m_Damage: 50}}{}}}}}",
+                               layer, at.x, at.y, more))
+                 .Get<SpriteBase>();
+        made.Spawn();
+        return made;
+    };
+    const auto blast = [](float fuse) {
+        return fmt::format(
+            ", BurstDamage: {{m_SpriteBase: ., m_BlastRadius: 2, m_TargetLayers: [Enemy]}}, BurstDetonator: "
+            "{{m_SpriteBase: ., m_MinDetonationTime: {0}, m_MaxDetonationTime: {0}}}",
+            fuse);
+    };
+    // The top left corner, away from the waves, which come from the right.
+    for (const auto& [layer, scores] : {std::pair{"PlayerWeapon", true}, {"EnemyWeaponShootable", false}}) {
+        SpriteBase& bomb = sprite(layer, {-9.f, 5.f}, blast(0.f));
+        SpriteBase& near = sprite("Enemy", {-8.f, 5.f});
+        SpriteBase& hidden = sprite("Enemy", {-10.f, 6.5f});
+        RunFrames(2);
+        ASSERT_GT(near.m_Points, 0);
+        const int score = LevelManager::mSceneInfo->m_Score;
+        bomb.Detonate();
+        EXPECT_LE(near.m_Health, 0) << layer;
+        EXPECT_EQ(hidden.m_Health, 1) << layer;
+        EXPECT_EQ(LevelManager::mSceneInfo->m_Score - score,
+                  scores
+                      ? TruncateToInt(static_cast<float>(near.m_Points) * LevelManager::mPlayerInfo->m_ScoreMultiplier)
+                      : 0)
+            << layer;
+        RunSeconds(1.f);
+    }
+
+    SpriteBase& fused = sprite("EnemyWeaponShootable", {-9.f, 5.f}, blast(0.2f));
+    int detonations = 0;
+    fused.OnSpriteDetonate.Add(&fused, [&] { ++detonations; });
+    PauseButton::mGamePaused = true;
+    RunSeconds(1.f);
+    EXPECT_EQ(detonations, 0);
+    PauseButton::mGamePaused = false;
+    EXPECT_TRUE(RunUntil([&] { return detonations == 1; }, 0.3f));
 }
 
 TEST_F(DevtoolsTest, TheTextureGridWrapsClampsAndIgnoresWhatLiesOutside) {
