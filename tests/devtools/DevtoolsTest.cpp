@@ -152,6 +152,23 @@ TEST_F(DevtoolsTest, TheThumbstickPicksUpAFingerThatSlidesOntoItAndFallsBackOnKe
     EXPECT_EQ(stick.m_CurrentDirection, Vec2(-1.f, 0.f));
 }
 
+TEST_F(DevtoolsTest, TheTestLineFollowsItsPointsAndWithoutAnyIsEmpty) {
+    OpenScene("Workshop");
+    FindObject("Walker")->SetPosition({2.f, 1.f, 0.f});
+    RunFrames();
+    const LineRenderer& tether = *FindObject("test")->Get<LineRenderer>();
+    ASSERT_EQ(tether.PointCount(), 3);
+    EXPECT_EQ(tether.Point(1), Vec3(2.f, 1.f, 0.f));
+
+    Build("{components: {LineTest1: {}}}");
+    RunFrames();
+    const auto lines = FindAll<LineRenderer>();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            lines, [](const LineRenderer* line) { return line->Owner().Name() == "test" && line->PointCount() == 0; }),
+        1);
+}
+
 TEST_F(DevtoolsTest, TheLaserGunStopsAtWhatItHitsAndWaitsBetweenShots) {
     OpenScene("Workshop");
     TapText("Fire");
