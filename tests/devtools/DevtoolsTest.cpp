@@ -135,6 +135,13 @@ TEST_F(DevtoolsTest, TheJoysticksWalkAndTurnAnObjectThatStaysOnTheFloor) {
     RunFrames(1 + 20);  // The head takes its step before the stick does.
     EXPECT_NEAR(FindObject("Head")->EulerAngles().y, 40.f, 0.01f);
     EXPECT_LT(walker.Position().x, 3.1f);
+
+    // A stick short of its edge leaves the turning to the keys. It still turns the head in the frame that it moves.
+    MoveTo({1180.f, 170.f}, Finger(1));
+    RunFrames(2);
+    SetKey(Key::Left, true);
+    RunFrames(5);
+    EXPECT_NEAR(FindObject("Head")->EulerAngles().y, 42.f - 5 * 2.f, 0.01f);
 }
 
 TEST_F(DevtoolsTest, TheThumbstickPicksUpAFingerThatSlidesOntoItAndFallsBackOnKeys) {
