@@ -21,6 +21,8 @@ constexpr Rect kBox{0.25f * kLayout.x, 0.15f * kLayout.y, 0.5f * kLayout.x, 0.7f
 constexpr Vec2 kButtonSize{250.f, 50.f};
 constexpr int kLastMissionWithoutPrompt = 4;
 constexpr int kAboveTheMenus = -1;
+// Dims the map round the box, as the other dialogs dim what lies behind them, on a screen of any shape.
+constexpr Rect kShade{-kLayout.x, 0.f, 3.f * kLayout.x, kLayout.y};
 
 }  // namespace
 
@@ -48,6 +50,7 @@ void RatingPrompt::OnGui() {
     if (ScreenFade::IsFading() || PushNotification::Showing()) return;
     const AppGlobal::ScaledGui scaled;
     Gui::SetDepth(kAboveTheMenus);
+    Gui::Fill(kShade, Color(0.01f, 0.02f, 0.05f, 0.7f));
     Gui::Fill({kBox.x + 8.f, kBox.y + 8.f, kBox.width - 16.f, kBox.height - 16.f}, Color(0.01f, 0.02f, 0.05f, 0.95f));
     Gui::Box(kBox, "Enjoying Vantorra Quessal?\nPlease take a moment to rate it!", m_BackgroundStyle);
     if (AnswerButton(100.f, "Rate it now!", PromptStatus::Rated))
