@@ -8,6 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
+#include "mission/MissionSpawnManager.h"
+#include "mission/enemies/bosses/BossManager.h"
 
 using namespace engine;
 
@@ -46,5 +48,24 @@ TEST(Data, EveryResourceLoadsStrictly) {
         LoadEvery<Texture>(ending, [](const Texture& picture) { picture.Pixels(); });
     for (const char* ending : {".wav", ".ogg"})
         LoadEvery<AudioClip>(ending, [](const AudioClip& clip) { clip.Length(); });
+    EXPECT_EQ(game.LoggedErrors(), 0);
+}
+
+// The loader checks what data names; these names are made in code from an enumeration or a mission number.
+TEST(Data, EveryTemplateThatTheGameNamesInCodeIsThere) {
+    using Spawner = MissionSpawnManager;
+    drive::Session game;
+    for (const auto& [value, name] : EnumMembers<Spawner::EnemyType>()) {
+        if (value == static_cast<int>(Spawner::EnemyType::Length)) continue;
+        EXPECT_TRUE(Spawner::LoadEnemyManagerPrefab(static_cast<Spawner::EnemyType>(value))) << name;
+    }
+    for (const auto& [value, name] : EnumMembers<Spawner::ShipGroupType>()) {
+        if (value == static_cast<int>(Spawner::ShipGroupType::Length)) continue;
+        EXPECT_TRUE(Spawner::LoadEnemyShipGroupManagerPrefab(static_cast<Spawner::ShipGroupType>(value))) << name;
+    }
+    for (int mission = 1; mission < Spawner::mMaxExtendedMissionNumber; ++mission) {
+        if (Spawner::GetMissionType(mission) != Spawner::MissionType::BossBattle) continue;
+        EXPECT_TRUE(BossManager::LoadBossManagerPrefab(mission / 10)) << "mission " << mission;
+    }
     EXPECT_EQ(game.LoggedErrors(), 0);
 }
