@@ -8,32 +8,35 @@
 #include "drive/pilot/Shopping.h"
 #include "drive/subcommands/Choices.h"
 #include "drive/subcommands/Subcommand.h"
-#include "frontend/title/DifficultySelectionBar.h"
 
 using namespace engine;
 
 namespace drive {
 namespace {
 
+constexpr int kLastMission = 80;
+
 struct CampaignOptions {
     Difficulty difficulty = Difficulty::Easy;
-    int lastMission = 80;
+    int lastMission = kLastMission;
     int tries = 3;
 };
 
-/// Plays from the logo to the bonus game by taps alone, and spends only the points that it earns.
+/// Plays from the logo to the bonus game by taps alone, and spends only the points that it earns. A harder difficulty
+/// comes as it comes to a player: the campaign is finished on each easier one first, and the bonus game's Back button
+/// moves the save on, with its rank and skills.
 class Campaign {
 public:
     Campaign(Session& game, const CampaignOptions& options) : m_Game(game), m_Options(options) {}
 
     bool Play() {
         StartNewSave();
-        fmt::print("mission  tries  deaths  minutes  level\n");
-        for (int mission = 1; mission <= m_Options.lastMission; ++mission)
-            if (!PlayMission(mission)) return false;
-        WaitFor(fmt::format("MISSION {:02}", m_Options.lastMission + 1));
-        fmt::print("  total {:6} {:7} {:8.1f}\n", m_Total.tries, m_Total.deaths, m_Total.seconds / 60.f);
-        return m_Game.LoggedErrors() == 0;
+        for (Difficulty difficulty = Difficulty::Easy;; difficulty = NextHarder(difficulty)) {
+            const int lastMission = difficulty == m_Options.difficulty ? m_Options.lastMission : kLastMission;
+            if (!PlayCampaign(difficulty, lastMission)) return false;
+            if (difficulty == m_Options.difficulty) return m_Game.LoggedErrors() == 0;
+            Advance();
+        }
     }
 
 private:
@@ -61,22 +64,34 @@ private:
     }
 
     void StartNewSave() {
-        if (m_Options.difficulty != Difficulty::Easy) {
-            // As if an earlier save had unlocked it.
-            SaveSlots::CreateSaveGame(Difficulty::Easy);
-            DifficultySelectionBar::SetMaxDifficulty(m_Options.difficulty);
-        }
         m_Game.OpenScene("Logo");
         WaitFor("ver: ");
         m_Game.Tap(Screen::Size() / 2.f);
         Choose("New Save");
-        for (int step = 0; step < static_cast<int>(m_Options.difficulty); ++step) Choose("Up");
         Choose("OK");
         Choose("Load");
-        if (SaveSlots::mCurrentDifficulty != m_Options.difficulty) throw Failure("the save has another difficulty");
     }
 
-    bool PlayMission(int mission) {
+    bool PlayCampaign(Difficulty difficulty, int lastMission) {
+        if (SaveSlots::mCurrentDifficulty != difficulty) throw Failure("the save has another difficulty");
+        fmt::print("{}\nmission  tries  deaths  minutes  level\n", EnumName(difficulty));
+        Tally total;
+        for (int mission = 1; mission <= lastMission; ++mission)
+            if (!PlayMission(mission, total)) return false;
+        WaitFor(fmt::format("MISSION {:02}", lastMission + 1));
+        fmt::print("  total {:6} {:7} {:8.1f}\n", total.tries, total.deaths, total.seconds / 60.f);
+        return true;
+    }
+
+    /// From the end of the map, through the bonus game, to the next difficulty.
+    void Advance() {
+        Choose("COMPLETE\nCAMPAIGN");
+        Choose("Back");
+        Choose("OK");
+        Choose("Yes");
+    }
+
+    bool PlayMission(int mission, Tally& total) {
         WaitFor(fmt::format("MISSION {:02}", mission));
         Choose("START MISSION");
         Tally tally;
@@ -91,9 +106,9 @@ private:
 
         fmt::print("{:7} {:6} {:7} {:8.1f} {:6}\n", mission, tally.tries, tally.deaths, tally.seconds / 60.f,
                    report.level);
-        m_Total.tries += tally.tries;
-        m_Total.deaths += tally.deaths;
-        m_Total.seconds += tally.seconds;
+        total.tries += tally.tries;
+        total.deaths += tally.deaths;
+        total.seconds += tally.seconds;
         if (report.outcome != FlightReport::Outcome::complete) {
             fmt::print("mission {} ended in {}\n", mission, EnumName(report.outcome));
             return false;
@@ -113,16 +128,16 @@ private:
 
     Session& m_Game;
     CampaignOptions m_Options;
-    Tally m_Total;
 };
 
 const Subcommand kCampaign(
     "campaign", "Play a new save through the menus with the ordinary autopilot", [](CLI::App& command) -> Job {
         static CampaignOptions options;
         static SessionFlags flags;
-        command.add_option("--difficulty", options.difficulty, "Easy when not given")
+        command.add_option("--difficulty", options.difficulty, "Easy when not given; the easier ones are played first")
             ->transform(ChoicesOf<Difficulty>());
-        command.add_option("--until", options.lastMission, "The last mission")->check(CLI::Range(1, 80));
+        command.add_option("--until", options.lastMission, "The last mission on that difficulty")
+            ->check(CLI::Range(1, kLastMission));
         command.add_option("--tries", options.tries, "At a mission, before it gives up")->capture_default_str();
         flags.AddTo(command);
         return [] {
