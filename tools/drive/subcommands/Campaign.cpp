@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cstdio>
+
 #include "core/ScreenFade.h"
 #include "core/records/PlayerInfo.h"
 #include "core/saves/SaveSlots.h"
@@ -106,6 +108,7 @@ private:
 
         fmt::print("{:7} {:6} {:7} {:8.1f} {:6}\n", mission, tally.tries, tally.deaths, tally.seconds / 60.f,
                    report.level);
+        std::fflush(stdout);  // Each row as it comes, also into a pipe.
         total.tries += tally.tries;
         total.deaths += tally.deaths;
         total.seconds += tally.seconds;
