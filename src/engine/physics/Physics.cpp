@@ -89,7 +89,8 @@ void Physics::FindOverlaps(std::vector<Overlap>& overlaps) {
 
 void Physics::DeliverContacts() {
     static std::vector<Overlap> present, previous;
-    previous.assign(present.begin(), present.end());
+    // Swapped, not copied: a copy would reallocate at each new largest count, and both keep their room this way.
+    std::swap(present, previous);
     present.clear();
     FindOverlaps(present);
 
