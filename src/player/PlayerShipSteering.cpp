@@ -83,7 +83,7 @@ std::optional<PlayerShip::Pointer> PlayerShip::FindSteeringPointer() {
 
 PlayerShip::Steering PlayerShip::ReadSteering(Pointer pointer) {
     const Vec3 ship = m_mainCamera->WorldToScreenPoint(Owner().Position());
-    const Steering idle{Vec2(), Vec2(1.f), ship};
+    Steering idle{Vec2(), Vec2(1.f), ship};
 
     if (mControlType == ControlType::Swipe) {
         const Vec2 swipe =

@@ -16,7 +16,7 @@ TEST(Rotation, IsLeftHandedAndAppliesZThenXThenY) {
 
 TEST(Rotation, AnglesReadBackWithinAFullTurn) {
     EXPECT_LT(Distance(EulerAngles(Euler(-20, 200, -90)), Vec3(340, 200, 270)), 1e-2f);
-    for (Vec3 angles : {Vec3(90, 30, 10), Vec3(-90, 30, 10), Vec3(120, 5, 70)})
+    for (const Vec3& angles : {Vec3(90, 30, 10), Vec3(-90, 30, 10), Vec3(120, 5, 70)})
         EXPECT_LT(Angle(Euler(EulerAngles(Euler(angles))), Euler(angles)), 0.1f);
 }
 

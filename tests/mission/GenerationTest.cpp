@@ -55,6 +55,7 @@ TEST_F(Generation, TheShufflePutsTheFirstWaveOfAGroupLast) {
     Generator::SortSpawnTriggers(waves);
 
     std::vector<int> order;
+    order.reserve(waves.size());
     for (const Trigger& wave : waves) order.push_back(wave.m_UnitsToSpawn);
     using testing::_;
     EXPECT_THAT(order, testing::ElementsAre(_, _, _, _, 1, 6, _, _, _, _, 7, 12));

@@ -61,6 +61,7 @@ TEST_F(Statistics, ADamagedDocumentIsReportedAndDroppedOnlyIfItParses) {
 
 TEST_F(Inventory, ADeviceStartsWithThreeSkillResetsAndEveryPermanentAddIn) {
     std::vector<int> counts;
+    counts.reserve(kEnumValues<AddInType>.size());
     for (const AddInType type : kEnumValues<AddInType>) counts.push_back(AddIns::GetPurchasedAddins(type));
     EXPECT_THAT(counts, testing::ElementsAre(0, 0, 0, 0, 3, 1, 1, 1, 0, 1));
 

@@ -235,6 +235,7 @@ TEST_F(OnlineScreensTest, TheCatalogueIsInOrderAndTheLastUseTakesItsButtonAway) 
     for (const AddInsTile* tile : FindAll<AddInsTile>())
         byPlace[{-tile->Owner().Position().y, tile->Owner().Position().x}] = tile->m_AddInType;
     std::vector<AddInType> order;
+    order.reserve(byPlace.size());
     for (const auto& [place, type] : byPlace) order.push_back(type);
     using enum AddInType;
     EXPECT_EQ(order, (std::vector{scoremultiplier, ship_devastator, missionpack_1, skillpoints_1, skillreset,

@@ -1,5 +1,6 @@
 #include "support/HttpsServer.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <condition_variable>
@@ -33,7 +34,7 @@ struct HttpsServer::State {
     void Serve(const httplib::Request& in, std::string body, httplib::Response& out) {
         std::vector<std::string> headers;
         for (const auto& [name, value] : in.headers)
-            if (!kAddedByTheServer.contains(name)) headers.push_back(name + ": " + value);
+            if (!kAddedByTheServer.contains(name)) headers.push_back(fmt::format("{}: {}", name, value));
         const Request request{in.method, in.target, std::move(headers), std::move(body)};
         std::unique_lock lock(mutex);
         requests.push_back(request);

@@ -65,6 +65,7 @@ auto MakeEach(const std::vector<Recipe>& recipes, const Make& make) {
     std::vector<std::optional<decltype(make(recipes.front()))>> made(recipes.size());
     ParallelFor(static_cast<int>(recipes.size()), [&](int i) { made[i].emplace(make(recipes[i])); });
     std::vector<decltype(make(recipes.front()))> results;
+    results.reserve(made.size());
     for (auto& result : made) results.push_back(std::move(*result));
     return results;
 }

@@ -15,6 +15,7 @@ StandIn::StandIn(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), {engine::Resources::ProgramFolder() + "/vantorra-service", "--port", "0",
                                          "--dir", m_Folder.Path().native()});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -88,8 +88,11 @@ void Serve(Arguments arguments) {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     int port = arguments.port;
-    if (port == 0 ? (port = server.bind_to_any_port("127.0.0.1")) <= 0 : !server.bind_to_port("127.0.0.1", port))
-        throw std::runtime_error("the port is not free; --port chooses another");
+    if (port == 0)
+        port = server.bind_to_any_port("127.0.0.1");
+    else if (!server.bind_to_port("127.0.0.1", port))
+        port = 0;
+    if (port <= 0) throw std::runtime_error("the port is not free; --port chooses another");
 
     certificate.Write(folder / "certificate.pem");
     WriteSettings(folder / "settings.yaml", port, folder / "certificate.pem");

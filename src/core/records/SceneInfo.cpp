@@ -72,7 +72,7 @@ void SceneInfo::IncrementScore(int pointsToAdd) {
 }
 
 XmlNode SceneInfo::GetBackupXML() const {
-    const XmlNode root = XmlNode::NewDocument("SceneInfo");
+    XmlNode root = XmlNode::NewDocument("SceneInfo");
     ForEachBackupField(*this, [&](std::string_view name, auto value) { SetNodeValue(root, name, value); });
     return root;
 }

@@ -35,7 +35,7 @@ XmlNode Parse(std::string_view xml) {
 }
 
 XmlNode Read() {
-    const XmlNode root = ReadStored();
+    XmlNode root = ReadStored();
     const bool told = std::exchange(mPlayerTold, !root);
     if (root) return root;
     if (!told)

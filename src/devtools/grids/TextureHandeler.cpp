@@ -123,6 +123,7 @@ std::vector<Color> TextureHandeler::GetNeighbours(int iPixleIndex, int iLayer) {
 std::optional<std::vector<Color>> TextureHandeler::GetTextureColourArray() const {
     if (_colTextureColours.empty()) return std::nullopt;
     std::vector<Color> colours;
+    colours.reserve(static_cast<std::size_t>(Width()) * Height());
     for (int i = 0; i < Width() * Height(); ++i) colours.push_back(GetPixle(i));
     return colours;
 }
@@ -145,7 +146,7 @@ Ref<Texture> TextureHandeler::GenerateTexture(Ref<Texture> texTextureToOverride)
         texTextureToOverride->EditPixels() = std::move(image);
         return texTextureToOverride;
     }
-    const Ref<Texture> texture = Texture::Create(std::move(image));
+    Ref<Texture> texture = Texture::Create(std::move(image));
     texture->SetMipmaps(false);
     return texture;
 }

@@ -207,7 +207,7 @@ Vec2 MeasureWrapped(std::string_view text, const GuiStyle& style, float wrapPixe
 
 }  // namespace
 
-const Mat4& Matrix() {
+Mat4 Matrix() {
     return Pen().matrix;
 }
 

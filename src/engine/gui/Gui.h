@@ -7,7 +7,7 @@
 namespace engine::Gui {
 
 /// Scales and moves what follows. Letters and borders keep their proportions under an uneven scale.
-const Mat4& Matrix();
+Mat4 Matrix();
 void SetMatrix(const Mat4& matrix);
 void ScaleAroundPivot(Vec2 scale, Vec2 pivot);
 /// Multiplies all that follows.

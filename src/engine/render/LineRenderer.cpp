@@ -35,7 +35,7 @@ void LineRenderer::SetColors(Color start, Color end) {
 
 Bounds LineRenderer::WorldBounds() const {
     Bounds bounds{InWorld(Point(0))};
-    for (Vec3 point : m_Points) bounds.Encapsulate(InWorld(point));
+    for (const Vec3& point : m_Points) bounds.Encapsulate(InWorld(point));
     bounds.extents += std::max(m_Width.x, m_Width.y) / 2.f;
     return bounds;
 }

@@ -11,7 +11,7 @@ Ref<Mesh> Mesh::Read(const DataNode& node) {
 
     const Bounds& bounds = original->LocalBounds();
     const Vec2 growth = node.At("size").AsVec2() / 2.f - Vec2(bounds.extents);
-    const auto mesh = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
     mesh->m_Name = original->m_Name;
     mesh->m_Indices = original->m_Indices;
     mesh->m_HighestIndex = original->m_HighestIndex;

@@ -114,7 +114,10 @@ int MissionTreeTileSpawner::GetSelectedMission() {
 void MissionTreeTileSpawner::LoadLastMissionPlayer() {
     int mission = GetSelectedMission();
     // One that names no open mission would leave the ship on the tile of the save shown before, even a locked one.
-    if (!SetSelectedTileByMission(mission) && !SetSelectedTileByMission(mission = 1)) return;
+    if (!SetSelectedTileByMission(mission)) {
+        mission = 1;
+        if (!SetSelectedTileByMission(mission)) return;
+    }
     if (ShipControl::mSelf) ShipControl::mSelf->ForcePosition();
     if (std::exchange(MissionSpawnManager::mMissionCompletedLastGame, false)) SetSelectedTileByMission(mission + 1);
 }

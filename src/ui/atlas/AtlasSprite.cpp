@@ -93,7 +93,7 @@ XmlNode AtlasSprite::GetDoc(const std::string& atlasName) {
 
 XmlNode AtlasSprite::GetAtlasDataFileForName(const std::string& atlasName) {
     const std::string path = AtlasPath(atlasName) + "_Data";
-    const XmlNode root = XmlNode::Parse(Resources::ReadText(path, ".xml").value_or(""));
+    XmlNode root = XmlNode::Parse(Resources::ReadText(path, ".xml").value_or(""));
     if (!root) Log::Error("xmlFile '{}' is null", path);
     return root;
 }

@@ -26,6 +26,6 @@ TEST(Settings, AWrongOverrideNamesFileLineAndField) {
 }
 
 TEST(Settings, AnOverrideThatIsNoReadableFileIsRefused) {
-    for (const std::string path : {testing::TempDir(), testing::TempDir() + "/no-such-settings.yaml"})
+    for (const std::string& path : {testing::TempDir(), testing::TempDir() + "/no-such-settings.yaml"})
         EXPECT_THAT([&] { DataNode::ParseFile(path); }, testing::ThrowsMessage<DataError>(path + ": cannot be read"));
 }

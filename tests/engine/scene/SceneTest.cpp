@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -215,7 +216,7 @@ TEST_F(SceneTest, WrongDataNamesFileLineAndField) {
         const std::string name = text == "extends: Bad" ? "Bad" : "Bad" + std::to_string(++count);
         Write(name + ".yaml", "tag: Any\n" + text);
         EXPECT_THAT([&] { LoadTemplate(name); },
-                    testing::ThrowsMessage<DataError>(HasSubstr(name + ".yaml:2: " + problem)));
+                    testing::ThrowsMessage<DataError>(HasSubstr(fmt::format("{}.yaml:2: {}", name, problem))));
     }
 }
 

@@ -201,6 +201,7 @@ TEST_F(HubTest, OrderTilesLieLikeTheButtonsAndDragOnlyTowardNeighbours) {
         SpecialWeaponOrderOverlay::Show();
         const auto tiles = FindAll<SpecialWeaponOrderTile>();
         std::vector<int> directions;
+        directions.reserve(tiles.size());
         for (const SpecialWeaponOrderTile* tile : tiles)
             directions.push_back(SpecialWeaponOrderOverlay::mSelf->GetDragableDirections(tile->m_WeaponType));
         ASSERT_EQ(directions, expected.directions);

@@ -49,7 +49,7 @@ void AddPrimitive(json& file, std::string& buffer, const Primitive& primitive, f
     json entry;
     entry["attributes"]["POSITION"] = AddAccessor(file, buffer, primitive.positions, "VEC3", kFloat);
     Vec3 low = primitive.positions.front(), high = low;
-    for (Vec3 position : primitive.positions) low = glm::min(low, position), high = glm::max(high, position);
+    for (const Vec3& position : primitive.positions) low = glm::min(low, position), high = glm::max(high, position);
     file["accessors"].back()["min"] = {low.x, low.y, low.z};
     file["accessors"].back()["max"] = {high.x, high.y, high.z};
     entry["attributes"]["NORMAL"] = AddAccessor(file, buffer, primitive.normals, "VEC3", kFloat);
@@ -86,7 +86,8 @@ std::string EncodeGltf(const Mesh& mesh) {
 
     std::string text = file.dump();
     text.resize((text.size() + 3) / 4 * 4, ' ');
-    const std::string chunks = Word(text.size()) + "JSON" + text + Word(buffer.size()) + std::string("BIN", 4) + buffer;
+    const std::string chunks =
+        Word(text.size()) + "JSON" + text + Word(buffer.size()) + std::string("BIN\0", 4) + buffer;
     return "glTF" + Word(2) + Word(chunks.size() + 12) + chunks;
 }
 

@@ -46,7 +46,7 @@ void Brighten(Vertex& vertex, float factor) {
 float SignedArea(const std::vector<Vec2>& outline) {
     float sum = 0.f;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const Vec2 &a = outline[i], &b = outline[(i + 1) % outline.size()];
         sum += a.x * b.y - a.y * b.x;
     }
     return sum / 2.f;
@@ -86,7 +86,8 @@ void Mesh::Add(std::vector<Vertex> corners, const Paint& paint) {
 
 void Mesh::AddPolygon(const std::vector<Vec3>& points, const Paint& paint) {
     std::vector<Vertex> corners;
-    for (Vec3 point : points) corners.push_back({point});
+    corners.reserve(points.size());
+    for (const Vec3& point : points) corners.push_back({point});
     Add(std::move(corners), paint);
 }
 
@@ -125,7 +126,7 @@ void Mesh::Smooth() {
     for (Face& face : faces) {
         for (Vertex& corner : face.corners) {
             Vec3 sum;
-            for (Vec3 normal : meeting[place(corner)])
+            for (const Vec3& normal : meeting[place(corner)])
                 if (Dot(normal, corner.normal) > kCreaseCosine) sum += normal;
             corner.normal = Normalized(sum);
         }

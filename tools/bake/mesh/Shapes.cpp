@@ -111,7 +111,7 @@ Outline Inset(const Outline& outline, float distance) {
 
 std::vector<Vec3> AtDepth(const Outline& outline, float z) {
     std::vector<Vec3> points;
-    for (Vec2 point : outline) points.emplace_back(point, z);
+    for (const Vec2& point : outline) points.emplace_back(point, z);
     return points;
 }
 
@@ -271,7 +271,8 @@ Mesh Loft(const DataNode& part, const Palette& palette) {
     for (const DataNode& row : AtLeast(part.At("loft"), 2)) {
         const std::vector<float> n = ReadRow(row, 3, 5, palette, paint);
         Section& section = sections.emplace_back(Section{{}, paint});
-        for (Vec2 point : profile) section.points.emplace_back(n[0], point.x * n[1] + n[3], point.y * n[2] + n[4]);
+        for (const Vec2& point : profile)
+            section.points.emplace_back(n[0], point.x * n[1] + n[3], point.y * n[2] + n[4]);
     }
     return SkinWithEnds(sections);
 }
@@ -287,7 +288,7 @@ Mesh Lathe(const DataNode& part, const Palette& palette) {
     for (const DataNode& row : AtLeast(part.At("lathe"), 2)) {
         const std::vector<float> n = ReadRow(row, 2, 2, palette, paint);
         Section& section = sections.emplace_back(Section{{}, paint});
-        for (Vec2 point : circle)
+        for (const Vec2& point : circle)
             section.points.push_back(aboutZ ? Vec3(point * n[1], n[0]) : Vec3(n[0], point * n[1]));
     }
     return SkinWithEnds(sections);
@@ -328,7 +329,7 @@ Mesh Ring(const DataNode& part, const Palette& palette) {
     std::vector<Section> sections;
     for (int i = 0; i <= sides; ++i) {
         Section& section = sections.emplace_back(Section{{}, paint});
-        for (Vec2 point : profile) section.points.emplace_back(along(i) * point.x, point.y);
+        for (const Vec2& point : profile) section.points.emplace_back(along(i) * point.x, point.y);
     }
     mesh = std::abs(arc.y - arc.x) < 360.f ? SkinWithEnds(sections) : Skin(sections);
     mesh.FaceOutward();
@@ -385,7 +386,7 @@ Mesh Rock(const DataNode& part, const Palette& palette) {
     for (const std::vector<Vec3>& triangle : GeodesicTriangles(detail)) {
         const Vec4 stone = paint.color * Vec4(Vec3(0.9f + 0.15f * noise.At(triangle[0] * 2.f + 9.f)), 1.f);
         Face face;
-        for (Vec3 direction : triangle) {
+        for (const Vec3& direction : triangle) {
             Ground ground;
             face.corners.push_back({surface(direction, ground), {}, {}, ground == Floor ? hollow.color : stone});
             face.glow = std::max(face.glow, ground == Floor ? hollow.glow : paint.glow);

@@ -93,6 +93,7 @@ Track Perform(Job& job, const Recipe& song) {
     const Track silence{std::vector<Vec2>(Samples(Arrange(node, band) * stepSeconds)), Flag(node, "loop", true)};
 
     std::vector<const Player*> players;
+    players.reserve(band.size());
     for (const auto& [name, player] : band) players.push_back(&player);
     std::vector<Track> lines(players.size(), silence);
     ParallelFor(static_cast<int>(players.size()), [&](int i) { PlayLine(*players[i], stepSeconds, lines[i]); });

@@ -94,7 +94,7 @@ void Track::Add(const Track& other, int start, Vec2 gain) {
     if (!loops) samples.resize(std::max(samples.size(), start + other.samples.size()));
     if (samples.empty()) return;
     std::size_t place = start % samples.size();
-    for (Vec2 sample : other.samples) {
+    for (const Vec2& sample : other.samples) {
         samples[place] += sample * gain;
         if (++place == samples.size()) place = 0;
     }
@@ -147,7 +147,7 @@ Track Track::Reverberation(float seconds) const {
 void Track::Trim() {
     if (loops) return;
     float peak = 0.f;
-    for (Vec2 sample : samples) peak = std::max(peak, Length(sample));
+    for (const Vec2& sample : samples) peak = std::max(peak, Length(sample));
     while (!samples.empty() && Length(samples.back()) < peak * 0.002f) samples.pop_back();
     const std::size_t fade = std::min<std::size_t>(Samples(0.005f), samples.size());
     for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
@@ -174,13 +174,14 @@ void Track::Master(float decibels, float window) {
 
 std::string Track::EncodeWav() const {
     std::vector<float> mono;
-    for (Vec2 sample : samples) mono.push_back((sample.x + sample.y) / 2.f);
+    mono.reserve(samples.size());
+    for (const Vec2& sample : samples) mono.push_back((sample.x + sample.y) / 2.f);
     return Encode(mono, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 }
 
 std::string Track::EncodeOgg() const {
     std::vector<float> interleaved;
-    for (Vec2 sample : samples) interleaved.insert(interleaved.end(), {sample.x, sample.y});
+    for (const Vec2& sample : samples) interleaved.insert(interleaved.end(), {sample.x, sample.y});
     std::string ogg = Encode(interleaved, 2, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     FixStreamNumber(ogg);
     return ogg;

@@ -139,6 +139,7 @@ const Subcommand kBench("bench", "Measure speed and memory on Insane with full s
     command.add_option("--seconds", seconds, "Of each mission that are drawn")->capture_default_str();
     return [] {
         std::vector<Job> jobs;
+        jobs.reserve(2 * missions.size() + 2);
         for (const int mission : missions) jobs.push_back([mission] { return BenchLogic(mission); });
         for (const int mission : missions) jobs.push_back([mission] { return BenchDrawing(mission, seconds); });
         jobs.push_back([] { return BenchLoading(missions); });

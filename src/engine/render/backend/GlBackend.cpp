@@ -122,8 +122,9 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
             m_Statistics.triangles += indices / 3 * count;
         } else {
             glBindVertexArray(m_StreamArray);
-            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(batch.first * sizeof(std::uint32_t)));
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset into the buffer as a pointer.
+            const auto* first = reinterpret_cast<const void*>(batch.first * sizeof(std::uint32_t));
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);
             m_Statistics.triangles += count / 3;
         }
         ++m_Statistics.drawCalls;

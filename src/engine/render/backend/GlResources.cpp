@@ -101,8 +101,9 @@ GlResources::Program MakeProgram(const Shader& shader, bool textured) {
 
 void PointAttribute(GLuint attribute, int floats, std::size_t stride, std::size_t offset, bool perInstance) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the call takes an offset into the buffer as a pointer.
+    const auto* first = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride), first);
     glVertexAttribDivisor(attribute, perInstance);
 }
 

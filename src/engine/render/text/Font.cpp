@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Texture.h"
 #include "engine/resources/DataNode.h"
@@ -66,7 +67,8 @@ std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, PixelSize texel
         for (int x = kFineness / 2; x < width; x += kFineness) {
             const float sum = signedDistance(x - 1, y - 1) + signedDistance(x, y - 1) + signedDistance(x - 1, y) +
                               signedDistance(x, y);
-            field.push_back(static_cast<std::uint8_t>(Clamp01(0.5f + sum / 4.f / (2.f * kMargin)) * 255.f + 0.5f));
+            field.push_back(
+                static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + sum / 4.f / (2.f * kMargin)) * 255.f)));
         }
     }
     return field;
