@@ -2,5 +2,7 @@
 install(TARGETS vantorra DESTINATION bin)
 install(DIRECTORY data ${CMAKE_BINARY_DIR}/baked ${CMAKE_BINARY_DIR}/packaged DESTINATION share/vantorra
         REGEX "\\.(mesh|picture|atlas|sound|song)\\.yaml$" EXCLUDE)
-install(FILES ${CMAKE_BINARY_DIR}/baked/Icon.png DESTINATION share/pixmaps RENAME vantorra.png)
+# Menus look for icons in the theme folders under each data folder, ~/.local/share included; share/pixmaps counts only
+# under /usr.
+install(FILES ${CMAKE_BINARY_DIR}/baked/Icon.png DESTINATION share/icons/hicolor/128x128/apps RENAME vantorra.png)
 install(FILES cmake/vantorra.desktop DESTINATION share/applications)
