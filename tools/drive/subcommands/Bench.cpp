@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 
@@ -65,14 +66,22 @@ bool BenchLogic(int mission) {
     Session game;
     CreateSave(kStrongest);
     OpenMission(game, mission);
-    std::size_t before = 0, allocatingFrames = 0;
+    std::size_t before = 0, frame = 0;
+    // Most frames that allocate use something for the first time: a sound, a pooled ship, a list at its largest yet.
+    // The second half shows how often the rest do.
+    std::vector<std::size_t> allocatingFrames;
     FlightOptions options{.pilot = Autopilot::Kind::Invulnerable};
     options.beforeFrame = [&] { before = AllocationCount(); };
-    options.afterFrame = [&] { allocatingFrames += AllocationCount() != before; };
+    options.afterFrame = [&] {
+        if (AllocationCount() != before) allocatingFrames.push_back(frame);
+        ++frame;
+    };
     const FlightReport report = Fly(game, options);
-    fmt::print("mission {}: logic {:.3f} ms on average, {:.3f} ms at 99%; {} of {} frames allocate\n", mission,
-               report.MeanMilliseconds(), report.MillisecondsAt(0.99f), allocatingFrames,
-               report.frameMilliseconds.size());
+    const auto late = std::ranges::count_if(allocatingFrames, [&](std::size_t at) { return 2 * at >= frame; });
+    fmt::print(
+        "mission {}: logic {:.3f} ms on average, {:.3f} ms at 99%; {} of {} frames allocate, {} of them in the "
+        "second half\n",
+        mission, report.MeanMilliseconds(), report.MillisecondsAt(0.99f), allocatingFrames.size(), frame, late);
     return report.errors == 0;
 }
 
