@@ -122,6 +122,9 @@ void ReadClientReplies(drive::Session& game, const std::string& input) {
     web.StartCheckGameData(true);
     web.StartRestoreDevice(1);
     web.StartCheckGameDataClearQueue();
+    web.StartRegisterDevice(7);
+    web.StartCheckMemberDeviceID();
+    web.StartUploadLeaderboardScores();
     while (HttpQueue::JobCount() > 0) {
         HttpQueue::UpdateQueue();
         std::this_thread::yield();
