@@ -6,6 +6,7 @@
 #include "drive/pilot/SaveSetup.h"
 #include "drive/subcommands/Subcommand.h"
 #include "engine/math/Random.h"
+#include "frontend/map/MissionTreeTileSpawner.h"
 #include "mission/LevelManager.h"
 #include "ui/buttons/Clickable3DObject.h"
 
@@ -107,7 +108,7 @@ SaveSetup AdvancedSave(RandomStream& random) {
 }
 
 /// The game is started again and again on one save folder, each time in a new process. An odd seed begins with an
-/// advanced save, and an even one with none.
+/// advanced save, and an even one with none. A save that has finished the campaign begins some games in the bonus game.
 bool RunMonkey(SessionOptions options, float minutes) {
     const TemporaryFolder folder;
     if (options.saveFolder.empty()) options.saveFolder = folder.Path();
@@ -118,16 +119,21 @@ bool RunMonkey(SessionOptions options, float minutes) {
     const auto storeSave = [&] {
         const Session game(options);
         CreateSave(save);
+        // Where a player who goes on with that save left the map.
+        MissionTreeTileSpawner::SaveSelectedMission(save.completed + 1);
         return true;
     };
     if (seed % 2 == 1 && !RunInChild(storeSave)) return false;
+    const bool finished = seed % 2 == 1 && save.completed + 1 == MissionTreeTileSpawner::MaxAccessibleMission;
 
     int lives = 0;
     for (float played = 0.f; played < minutes * 60.f; ++lives) {
         options.seed = random.Next();
+        // Random taps seldom find the end of the campaign on the map, and only there does the bonus game open.
+        const char* start = finished && random.Range(0, 4) == 0 ? "IsoMiniGame" : "Logo";
         const bool survived = RunInChild([&] {
             Session game(options);
-            game.OpenScene("Logo");
+            game.OpenScene(start);
             Monkey(game, options.seed).Play(std::min(minutes * 60.f - played, kLongestLife));
             std::ofstream(clockFile) << Time::Now();
             return true;
