@@ -15,7 +15,7 @@ using namespace engine;
 namespace drive {
 namespace {
 
-/// A screen that this much random input does not change has no way out.
+/// A screen that this much random input does not change has no way out. The autopilot's flights do not count.
 constexpr float kTrappedSeconds = 240.f;
 constexpr float kLongestLife = 15.f * 60.f;
 
@@ -76,25 +76,29 @@ private:
 
     /// Otherwise it would never see the end of a mission.
     void FlyAWhile() {
+        const float start = Time::Now();
         Autopilot pilot(m_Game, static_cast<Autopilot::Kind>(m_Random.Range(0, 3)));
         for (int frames = m_Random.Range(0, 150 * Time::kTicksPerSecond); frames > 0 && pilot.CanFly(); --frames) {
             pilot.BeforeFrame();
             m_Game.RunFrames();
             pilot.AfterFrame();
         }
+        m_Flown += Time::Now() - start;
     }
 
     void WatchForTrap() {
+        const float worked = Time::Now() - m_Flown;
         std::string screen = m_Game.DescribeScreen();
-        if (screen != m_Screen) m_ScreenSince = Time::Now();
+        if (screen != m_Screen) m_ScreenSince = worked;
         m_Screen = std::move(screen);
-        if (Time::Now() > m_ScreenSince + kTrappedSeconds) throw Failure("there is no way out; " + m_Screen);
+        if (worked > m_ScreenSince + kTrappedSeconds) throw Failure("there is no way out; " + m_Screen);
     }
 
     Session& m_Game;
     RandomStream m_Random;
     std::string m_Screen;
-    float m_ScreenSince = 0.f;
+    float m_ScreenSince = 0.f;  ///< Of time spent at random input.
+    float m_Flown = 0.f;
 };
 
 SaveSetup AdvancedSave(RandomStream& random) {
