@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <malloc.h>
+
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -252,6 +254,8 @@ void World::LoadSceneNow(const std::string& name) {
     DestroyNow({&root});
     components.ForEach([this](Component& component) { Awaken(component); });
     Resources::ReleaseUnused();
+    // What the last scene and its pictures freed goes back to the system, or the heap keeps the largest of them all.
+    malloc_trim(0);
     Log::Debug("loaded the scene {} in {} ms", m_SceneName,
                (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
 }
