@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/gui/GuiCanvas.h"
@@ -31,6 +33,7 @@ struct Graphics::Parts {
     GuiCanvas gui;
     /// Shaders would otherwise be compiled anew after each scene load that happens to release them.
     std::vector<Ref<Shader>> shaders;
+    int sceneLoads = 0;  ///< As many as when the last frame was drawn.
 };
 
 Graphics::Graphics() : m_Parts(std::make_unique<Parts>()) {}
@@ -57,9 +60,13 @@ void Graphics::Redraw(PixelSize surface) {
 }
 
 void Graphics::Draw(PixelSize surface, bool runCallbacks) {
-    auto& [attached, cameras, pass, batcher, gui, shaders] = *m_Parts;
+    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
+    // What a long game has shown would otherwise pile up: only the last two scenes' pictures are kept.
+    const int loads = World::Current().SceneLoads();
+    const bool newScene = backend && std::exchange(sceneLoads, loads) != loads;
+    if (newScene) backend->FreeIdleTextures();
     if (backend) {
         backend->BeginFrame(surface);
         if (cameras.empty() || cameras.front()->ClearMode() != Camera::Clear::Color) backend->Clear(kBlack);
@@ -86,6 +93,8 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
     gui.Draw(batcher);
     backend->Draw(batcher, GuiCanvas::GetView());
     backend->EndFrame();
+    // The pictures were freed after the scene load gave memory back, and those of the new scene now fill what they can.
+    if (newScene) malloc_trim(0);
 }
 
 void Graphics::Present() {

@@ -239,6 +239,7 @@ void World::Clear() {
 
 void World::LoadSceneNow(const std::string& name) {
     const auto began = std::chrono::steady_clock::now();
+    ++m_SceneLoads;
     // The objects are built under one root, so that they can refer to each other, and then set free.
     TreeBuilder builder(m_Documents.Scene(name), false);
     builder.ReadFields();
@@ -253,6 +254,7 @@ void World::LoadSceneNow(const std::string& name) {
     }
     DestroyNow({&root});
     components.ForEach([this](Component& component) { Awaken(component); });
+    std::erase_if(m_Templates, [this](const auto& entry) { return entry.second.scene < m_SceneLoads; });
     Resources::ReleaseUnused();
     // What the last scene and its pictures freed goes back to the system, or the heap keeps the largest of them all.
     malloc_trim(0);
@@ -261,18 +263,31 @@ void World::LoadSceneNow(const std::string& name) {
 }
 
 Object* World::LoadTemplate(std::string_view path) {
-    if (const auto found = m_Templates.find(path); found != m_Templates.end()) return found->second.front().get();
+    if (m_TemplateBeingRead) m_TemplateBeingRead->named.emplace_back(path);
+    if (const auto found = m_Templates.find(path); found != m_Templates.end()) {
+        MarkAskedFor(found->second);
+        return found->second.tree.front().get();
+    }
     const std::optional<DataNode> document = m_Documents.Template(std::string(path));
     if (!document) return nullptr;
     TreeBuilder builder(*document, true);
-    const auto entry = m_Templates.emplace(path, builder.TakeTree()).first;
+    const auto entry = m_Templates.emplace(path, LoadedTemplate{builder.TakeTree(), {}, m_SceneLoads}).first;
+    LoadedTemplate* const outer = std::exchange(m_TemplateBeingRead, &entry->second);
     try {
         builder.ReadFields();
     } catch (const DataError&) {
+        m_TemplateBeingRead = outer;
         m_Templates.erase(entry);
         throw;
     }
-    return entry->second.front().get();
+    m_TemplateBeingRead = outer;
+    return entry->second.tree.front().get();
+}
+
+void World::MarkAskedFor(LoadedTemplate& loaded) {
+    if (std::exchange(loaded.scene, m_SceneLoads) == m_SceneLoads) return;
+    for (const std::string& path : loaded.named)
+        if (const auto found = m_Templates.find(path); found != m_Templates.end()) MarkAskedFor(found->second);
 }
 
 Object& World::Build(const DataNode& root) {

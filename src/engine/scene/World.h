@@ -64,9 +64,13 @@ public:
     void LoadSceneNow(const std::string& name);
     void RequestScene(std::string name) { m_RequestedScene = std::move(name); }
     const std::string& SceneName() const { return m_SceneName; }
+    /// How many scenes have been loaded so far.
+    int SceneLoads() const { return m_SceneLoads; }
     /// Destroys everything, kept objects too. Not from a callback.
     void Clear();
 
+    /// A template is kept while scenes ask for it: one that a newly loaded scene does not name, even through another
+    /// template, is freed, and read again when it is next asked for.
     Object* LoadTemplate(std::string_view path);
     /// Builds and activates a tree that is written like a template file, but without `extends`.
     Object& Build(const DataNode& root);
@@ -117,7 +121,16 @@ private:
     static World* mCurrent;
 
     Documents m_Documents;
-    std::map<std::string, ObjectTree, std::less<>> m_Templates;
+    struct LoadedTemplate {
+        ObjectTree tree;
+        std::vector<std::string> named;  ///< The templates that its fields name.
+        int scene = 0;                   ///< The last scene load that asked for it.
+    };
+    void MarkAskedFor(LoadedTemplate& loaded);
+
+    std::map<std::string, LoadedTemplate, std::less<>> m_Templates;
+    LoadedTemplate* m_TemplateBeingRead = nullptr;
+    int m_SceneLoads = 0;
     ObjectTree m_Objects;
     std::string m_SceneName;
     std::optional<std::string> m_RequestedScene;

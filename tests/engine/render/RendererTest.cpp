@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/MeshRenderer.h"
@@ -184,4 +189,28 @@ TEST_F(RendererTest, EveryShaderCompilesAndTheGeneralOnesFadeWithTheirColor) {
             EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0)) << path;
         }
     }
+}
+
+// The copy of a picture that a whole scene went without is freed; the picture is read again when it is next drawn.
+TEST_F(RendererTest, APictureShowsAgainAfterScenesThatWentWithoutIt) {
+    const std::filesystem::path folder = testing::TempDir() + "pictures-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    Resources::AddRoot(folder);
+    std::ofstream(folder / "Scenes/Dark.scene.yaml")
+        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "Green.png")));
+    // Held here as a template of the game would hold it.
+    const Ref<Texture> green = Resources::Load<Texture>("Green");
+    const auto greenInTheMiddle = [&] {
+        Build("{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Green}}}}");
+        return TakePicture().At(160, 90);
+    };
+    for (int scene = 0; scene < 4; ++scene) {
+        m_World.LoadSceneNow("Dark");
+        if (scene == 0 || scene == 3)
+            EXPECT_THAT(greenInTheMiddle(), IsColor(0, 1, 0)) << "scene " << scene;
+        else
+            EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0)) << "scene " << scene;
+    }
+    std::filesystem::remove_all(folder);
 }

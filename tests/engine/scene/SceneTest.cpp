@@ -174,6 +174,23 @@ children: {Wing: {components: {Probe: {m_Friend: ..}}}})");
     EXPECT_EQ(copy.m_Links[1].m_To, LoadTemplate("Shot"));
 }
 
+TEST_F(SceneTest, ALoadFreesTheTemplatesThatTheNewSceneDoesNotNameEvenThroughAnother) {
+    Write("Shot.yaml", "components: {Probe: }");
+    Write("Ship.yaml", "components: {Probe: {m_Links: [{m_To: !template Shot}]}}");
+    Write("Loose.yaml", "components: {Probe: }");
+    Write("Scenes/Fleet.scene.yaml", "children: {Carrier: {components: {Probe: {m_Links: [{m_To: !template Ship}]}}}}");
+    const Handle<Object> ship = LoadTemplate("Ship"), shot = LoadTemplate("Shot"), loose = LoadTemplate("Loose");
+    m_World.LoadSceneNow("Fleet");
+    EXPECT_EQ(LoadTemplate("Ship"), ship.Get());
+    EXPECT_TRUE(shot);
+    EXPECT_FALSE(loose);
+    EXPECT_NE(LoadTemplate("Loose"), nullptr) << "read again";
+    Write("Scenes/Empty.scene.yaml", "children: {}");
+    m_World.LoadSceneNow("Empty");
+    EXPECT_FALSE(ship);
+    EXPECT_FALSE(shot);
+}
+
 TEST_F(SceneTest, AFileExtendsNestsAndFillsParameters) {
     Write("Base.yaml", R"(
 params: {number: 1}

@@ -87,6 +87,8 @@ GlBackend::~GlBackend() {
 }
 
 void GlBackend::BeginFrame(PixelSize surface) {
+    // What a new scene no longer draws is freed before its own pictures are uploaded, so they can take its place.
+    m_Resources.Sweep();
     m_Surface = surface;
     m_Statistics = {};
     const Quality& quality = kQualities[Screen::QualityLevel()];
@@ -208,7 +210,6 @@ void GlBackend::EndFrame() {
         m_Resolved.Bind(m_Target.Size(), 0, false);
         m_Target.CopyTo(m_Resolved.Name(), Whole(m_Target.Size()));
     }
-    m_Resources.Sweep();
 }
 
 void GlBackend::Present() {

@@ -18,6 +18,8 @@ public:
     void Clear(std::optional<Color> color);
     void Draw(const Batcher& batcher, const View& view);
     void EndFrame();
+    /// Before the first frame of a scene: the textures that the scene before it did not draw are freed.
+    void FreeIdleTextures() { m_Resources.FreeIdleTextures(); }
 
     void Present();
     Image ReadFrame();

@@ -119,6 +119,7 @@ GlResources::Copy& GlResources::CopyOf(const Uploadable& original) {
 
 void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
     Copy& copy = CopyOf(texture);
+    copy.boundIn = m_Period;
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
@@ -164,6 +165,17 @@ void GlResources::Sweep() {
             ++entry;
         }
     }
+}
+
+void GlResources::FreeIdleTextures() {
+    for (auto& [id, copy] : m_Copies) {
+        if (copy.texture == 0 || copy.boundIn == m_Period) continue;
+        glDeleteTextures(1, &copy.texture);
+        copy.texture = 0;
+        copy.version = 0;
+        copy.hasMipmaps = false;
+    }
+    ++m_Period;
 }
 
 void GlResources::Free(Copy& copy) {

@@ -41,12 +41,15 @@ public:
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
     void Sweep();
+    /// Frees the copies of the textures that were not bound since the last call. One that is bound again is made anew.
+    void FreeIdleTextures();
 
 private:
     struct Copy {
         std::weak_ptr<const Uploadable> original;
         std::uint32_t version = 0;
         bool hasMipmaps = false;
+        int boundIn = 0;  ///< The last period between calls of FreeIdleTextures in which the texture was bound.
         GLuint texture = 0, vertexArray = 0;
         std::array<GLuint, 2> buffers{};
         std::array<std::unique_ptr<Program>, 2> programs;
@@ -56,6 +59,7 @@ private:
     static void Free(Copy& copy);
 
     std::map<std::uint32_t, Copy> m_Copies;
+    int m_Period = 0;
 };
 
 }  // namespace engine
