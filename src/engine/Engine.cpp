@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <future>
 #include <random>
@@ -47,6 +48,9 @@ Engine::Engine(EngineOptions options)
       m_Window(options.headless ? nullptr : OpenWindow(options)),
       m_Clock(options.headless ? Clock::Kind::Virtual : Clock::Kind::Real),
       m_Mixer(options.audio ? std::move(options.audio) : SdlAudioOutput::Open()) {
+    // A scene's pictures are large and live as long as the scene: they are taken from the system and given back
+    // whole, or the holes that they leave in the heap would grow with each scene that a long game passes through.
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
     Random() = RandomStream(options.seed ? *options.seed : std::random_device()());
     Screen::SetShape(m_Window ? m_Window->DrawableSize() : options.size);
     if (m_Window) m_Graphics.AttachContext();

@@ -124,18 +124,24 @@ bool BenchLoading(const std::vector<int>& missions) {
     return game->LoggedErrors() == 0;
 }
 
-/// Goes round five missions, so that whatever they load once is there after the first round.
+/// Flies the five heaviest missions, then fifty others and those five again, so that what each mission loads once
+/// would show as a difference between the two times that mission 80 ends.
 bool BenchGrowth() {
+    std::vector<int> missions;
+    for (int mission = 76; mission <= 80; ++mission) missions.push_back(mission);
+    for (int mission = 26; mission <= 80; ++mission) missions.push_back(mission);
     Session game;
     CreateSave(kStrongest);
-    for (int flown = 1; flown <= 55; ++flown) {
+    for (std::size_t flown = 1; flown <= missions.size(); ++flown) {
         game.Speaker().Clear();
-        OpenMission(game, 76 + flown % 5);
+        OpenMission(game, missions[flown - 1]);
         Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [&] {
                        if (Time::FrameCount() % 600 == 0) Draw(game);
                        return false;
                    }});
-        if (flown % 25 == 5) fmt::print("after {} missions in a row: {:.0f} MB resident\n", flown, ResidentMegabytes());
+        if (flown % 30 == 5 || flown == missions.size())
+            fmt::print("after {} missions in a row, the last of them mission {}: {:.0f} MB resident\n", flown,
+                       missions[flown - 1], ResidentMegabytes());
     }
     return game.LoggedErrors() == 0;
 }
@@ -147,6 +153,7 @@ const Subcommand kBench("bench", "Measure speed and memory on Insane with full s
         ->check(CLI::Range(1, 80));
     command.add_option("--seconds", seconds, "Of each mission that are drawn")->capture_default_str();
     return [] {
+        if (getenv("VQ_GROWTH_CHILD")) return RunInChildren({BenchGrowth}, 1) == 0;
         std::vector<Job> jobs;
         jobs.reserve(2 * missions.size() + 2);
         for (const int mission : missions) jobs.push_back([mission] { return BenchLogic(mission); });
