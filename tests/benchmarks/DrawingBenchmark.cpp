@@ -6,6 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -59,5 +61,16 @@ void DrawBusyBattle(benchmark::State& state) {
 }
 
 BENCHMARK(DrawBusyBattle)->ArgName("quality")->Arg(0)->Arg(2)->Arg(5)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+/// What the first frame with text waits for: the letters of both weights, from their font files to their atlases.
+void PaintLetterAtlases(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* weight : {"Fonts/Play-Regular", "Fonts/Play-Bold"}) {
+            Font font(weight);
+            benchmark::DoNotOptimize(font.Atlas().Size());
+        }
+    }
+}
+BENCHMARK(PaintLetterAtlases)->Unit(benchmark::kMillisecond);
 
 }  // namespace

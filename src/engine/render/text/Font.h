@@ -23,6 +23,8 @@ public:
     };
 
     static Font& Get(bool bold);
+    /// A weight of its own, apart from the two that the game shares.
+    explicit Font(std::string_view path);
     Font(const Font&) = delete;
     ~Font();
 
@@ -39,7 +41,6 @@ private:
         std::optional<Picture> picture;
     };
 
-    explicit Font(std::string_view path);
     Glyph& GlyphOf(char32_t code);
     Glyph LoadGlyph(char32_t code) const;
     Picture Paint(const Glyph& glyph);
