@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "engine/render/text/DistanceField.h"
 #include "engine/resources/DataNode.h"
 
 namespace engine {
@@ -14,65 +15,8 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kTexelsPerLine = 64;
-/// The texels on either side of an outline over which the distance is stored. The text shader relies on it.
-constexpr int kSpread = 6;
-/// Outlines are rasterised this many times finer than the atlas.
-constexpr int kFineness = 4;
-
-/// For each cell of a grid, the distance along its row to the nearest cell of the other kind, up to `reach`.
-std::vector<std::uint8_t> RowDistances(const std::vector<std::uint8_t>& inside, int width, int reach) {
-    std::vector<std::uint8_t> distances(inside.size());
-    for (std::size_t start = 0; start < inside.size(); start += width) {
-        const std::uint8_t* kind = &inside[start];
-        std::uint8_t* row = &distances[start];
-        for (int x = 0, run = reach; x < width; ++x) {
-            run = x > 0 && kind[x] != kind[x - 1] ? 1 : std::min(run + 1, reach);
-            row[x] = static_cast<std::uint8_t>(run);
-        }
-        for (int x = width - 2, run = reach; x >= 0; --x) {
-            run = kind[x] != kind[x + 1] ? 1 : std::min(run + 1, reach);
-            row[x] = std::min(row[x], static_cast<std::uint8_t>(run));
-        }
-    }
-    return distances;
-}
-
-/// One byte a texel: 128 on the outline, and more inside it.
-std::vector<std::uint8_t> DistanceField(const FT_Bitmap& bitmap, PixelSize texels) {
-    constexpr int kMargin = kSpread * kFineness;
-    const int width = texels.width * kFineness, height = texels.height * kFineness;
-    std::vector<std::uint8_t> inside(static_cast<std::size_t>(width) * height);
-    for (unsigned y = 0; y < bitmap.rows; ++y)
-        for (unsigned x = 0; x < bitmap.width; ++x)
-            inside[(y + kMargin) * width + x + kMargin] = bitmap.buffer[y * bitmap.pitch + x] >= 128;
-    const std::vector<std::uint8_t> inRow = RowDistances(inside, width, kMargin + 1);
-
-    const auto signedDistance = [&](int x, int y) {
-        const int cell = y * width + x;
-        int best = inRow[cell] * inRow[cell];
-        for (int rise = 1; rise * rise < best; ++rise) {
-            for (const int row : {std::max(y - rise, 0), std::min(y + rise, height - 1)}) {
-                const int other = row * width + x;
-                const int run = inside[other] == inside[cell] ? inRow[other] : 0;
-                best = std::min(best, rise * rise + run * run);
-            }
-        }
-        const float distance = std::sqrt(static_cast<float>(best)) - 0.5f;
-        return inside[cell] ? distance : -distance;
-    };
-
-    // The game's first frame waits for this, so only the four cells round the middle of each texel are measured.
-    std::vector<std::uint8_t> field;
-    for (int y = kFineness / 2; y < height; y += kFineness) {
-        for (int x = kFineness / 2; x < width; x += kFineness) {
-            const float sum = signedDistance(x - 1, y - 1) + signedDistance(x, y - 1) + signedDistance(x - 1, y) +
-                              signedDistance(x, y);
-            field.push_back(
-                static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + sum / 4.f / (2.f * kMargin)) * 255.f)));
-        }
-    }
-    return field;
-}
+constexpr int kSpread = DistanceField::kSpread;
+constexpr int kFineness = DistanceField::kFineness;
 
 }  // namespace
 
@@ -133,17 +77,16 @@ Font::Picture Font::Paint(const Glyph& glyph) {
     if (FT_Load_Glyph(m_Face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
     const FT_GlyphSlotRec& slot = *m_Face->glyph;
     if (slot.bitmap.width == 0) return {};
-    const auto texelsFor = [](unsigned fine) {
-        return static_cast<int>(fine + kFineness - 1) / kFineness + 2 * kSpread;
-    };
-    const PixelSize size{texelsFor(slot.bitmap.width), texelsFor(slot.bitmap.rows)};
+    const FT_Bitmap& bitmap = slot.bitmap;
+    const int width = static_cast<int>(bitmap.width), rows = static_cast<int>(bitmap.rows);
+    const PixelSize size = DistanceField::TexelsFor(width, rows);
 
     if (m_ShelfX + size.width > kAtlasSize) {
         m_ShelfX = 0;
         m_ShelfY += std::exchange(m_ShelfHeight, 0);
     }
     if (m_ShelfY + size.height > kAtlasSize) return PictureOf('?');
-    const std::vector<std::uint8_t> field = DistanceField(slot.bitmap, size);
+    const std::vector<std::uint8_t> field = DistanceField::Measure(bitmap.buffer, width, rows, bitmap.pitch);
     Image& atlas = m_Atlas->EditPixels();
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
