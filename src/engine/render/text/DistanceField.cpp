@@ -22,6 +22,12 @@ constexpr int SampledCell(int i) {
     return i / 2 * DistanceField::kFineness + DistanceField::kFineness / 2 - 1 + i % 2;
 }
 
+/// As `std::lround` has it, halves away from 0, but without a call. The difference from the whole part is exact.
+std::uint8_t RoundedByte(float value) {
+    const auto whole = static_cast<int>(value);
+    return static_cast<std::uint8_t>(whole + (value - static_cast<float>(whole) >= 0.5f));
+}
+
 const std::array<float, kFar + 1>& DistanceOfSquare() {
     static const std::array<float, kFar + 1> table = [] {
         std::array<float, kFar + 1> distances{};
@@ -97,13 +103,12 @@ RowDistances MeasureRows(const std::uint8_t* coverage, int width, int rows, int 
             // Past the grid's ends there is no other kind.
             const int before = start > 0 ? start - 1 : -kReach;
             const int after = end < cells.width ? end : cells.width + kReach;
+            // The other kind's row is left at 0.
             std::int16_t* same = run % 2 == 1 ? toOutside : toInside;
-            std::int16_t* other = run % 2 == 1 ? toInside : toOutside;
             for (const int last = SamplesBefore(end); column < last; ++column) {
                 const int cell = SampledCell(column);
                 const int distance = std::min({kReach, cell - before, after - cell});
                 same[column] = static_cast<std::int16_t>(distance * distance);
-                other[column] = 0;
             }
         }
         std::fill(toInside + columns, toInside + distances.stride, kFar);
@@ -130,6 +135,15 @@ std::vector<std::uint8_t> DistanceField::Measure(const std::uint8_t* coverage, i
     std::vector<float> samples(static_cast<std::size_t>(columns) * 2 * texels.height);
     for (int sampledRow = 0; sampledRow < 2 * texels.height; ++sampledRow) {
         const int y = SampledCell(sampledRow);
+        std::array<const std::int16_t*, kReach> aboveToOutside, belowToOutside, aboveToInside, belowToInside;
+        for (int rise = 1; rise < kReach; ++rise) {
+            const int above = y - rise >= 0 ? y - rise : y + rise;
+            const int below = y + rise < cells.height ? y + rise : y - rise;
+            aboveToOutside[rise] = rowOf(inRows.toOutside, above);
+            belowToOutside[rise] = rowOf(inRows.toOutside, below);
+            aboveToInside[rise] = rowOf(inRows.toInside, above);
+            belowToInside[rise] = rowOf(inRows.toInside, below);
+        }
         const std::int16_t* kindRow = rowOf(inRows.toInside, y);
         float* distances = &samples[static_cast<std::size_t>(sampledRow) * columns];
         for (int first = 0; first < columns; first += kLanes) {
@@ -138,20 +152,18 @@ std::vector<std::uint8_t> DistanceField::Measure(const std::uint8_t* coverage, i
             std::copy_n(kindRow + first, kLanes, toInside.begin());
             const bool anyInside = std::find(toInside.begin(), toInside.end(), 0) != toInside.end();
             for (int rise = 1; rise < kReach; ++rise) {
-                const int above = y - rise >= 0 ? y - rise : y + rise;
-                const int below = y + rise < cells.height ? y + rise : y - rise;
                 const auto square = static_cast<std::int16_t>(rise * rise);
-                const std::int16_t* aboveToInside = rowOf(inRows.toInside, above) + first;
-                const std::int16_t* belowToInside = rowOf(inRows.toInside, below) + first;
+                const std::int16_t* above = aboveToInside[rise] + first;
+                const std::int16_t* below = belowToInside[rise] + first;
                 for (int lane = 0; lane < kLanes; ++lane)
-                    toInside[lane] = std::min<std::int16_t>(
-                        toInside[lane], square + std::min(aboveToInside[lane], belowToInside[lane]));
+                    toInside[lane] =
+                        std::min<std::int16_t>(toInside[lane], square + std::min(above[lane], below[lane]));
                 if (!anyInside) continue;
-                const std::int16_t* aboveToOutside = rowOf(inRows.toOutside, above) + first;
-                const std::int16_t* belowToOutside = rowOf(inRows.toOutside, below) + first;
+                above = aboveToOutside[rise] + first;
+                below = belowToOutside[rise] + first;
                 for (int lane = 0; lane < kLanes; ++lane)
-                    toOutside[lane] = std::min<std::int16_t>(
-                        toOutside[lane], square + std::min(aboveToOutside[lane], belowToOutside[lane]));
+                    toOutside[lane] =
+                        std::min<std::int16_t>(toOutside[lane], square + std::min(above[lane], below[lane]));
             }
             for (int lane = 0; lane < kLanes && first + lane < columns; ++lane) {
                 const bool inside = kindRow[first + lane] == 0;
@@ -166,8 +178,7 @@ std::vector<std::uint8_t> DistanceField::Measure(const std::uint8_t* coverage, i
         const float* lower = upper + columns;
         for (int x = 0; x < texels.width; ++x) {
             const float sum = upper[2 * x] + upper[2 * x + 1] + lower[2 * x] + lower[2 * x + 1];
-            field[y * texels.width + x] =
-                static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + sum / 4.f / (2.f * kMargin)) * 255.f));
+            field[y * texels.width + x] = RoundedByte(Clamp01(0.5f + sum / 4.f / (2.f * kMargin)) * 255.f);
         }
     }
     return field;
