@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/render/Texture.h"
 #include "engine/render/text/DistanceField.h"
@@ -17,6 +19,8 @@ constexpr int kAtlasSize = 1024;
 constexpr int kTexelsPerLine = 64;
 constexpr int kSpread = DistanceField::kSpread;
 constexpr int kFineness = DistanceField::kFineness;
+/// Letters are measured on this many cores at most.
+constexpr int kMostThreads = 8;
 
 }  // namespace
 
@@ -67,40 +71,74 @@ const Texture& Font::Atlas() {
     if (m_Atlas) return *m_Atlas;
     m_Atlas = Texture::Create({kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize * 4)});
     m_Atlas->SetMipmaps(false);
-    // All at once, so that a new caption costs no frame in play, and foreign letters cannot crowd these out.
-    for (char32_t code = '!'; code <= '~'; ++code) PictureOf(code);
+    // All at once, so that a new caption costs no frame in play, and foreign letters cannot crowd these out. The face
+    // renders one letter at a time, in the order of the shelves, but their fields are measured side by side.
+    std::vector<std::pair<Glyph*, std::optional<Sketch>>> letters;
+    for (char32_t code = '!'; code <= '~'; ++code)
+        if (Glyph& glyph = GlyphOf(code); !glyph.picture) letters.emplace_back(&glyph, Draft(glyph));
+    Image& atlas = m_Atlas->EditPixels();
+    std::atomic<std::size_t> next = 0;
+    const auto fill = [&] {
+        for (std::size_t letter = next++; letter < letters.size(); letter = next++)
+            if (const std::optional<Sketch>& sketch = letters[letter].second) Fill(*sketch, atlas);
+    };
+    {
+        const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+        std::vector<std::jthread> helpers(cores - 1);
+        for (std::jthread& helper : helpers) helper = std::jthread(fill);
+        fill();
+    }
+    for (auto& [glyph, sketch] : letters) glyph->picture = sketch ? sketch->picture : PictureOf('?');
     return *m_Atlas;
 }
 
 Font::Picture Font::Paint(const Glyph& glyph) {
     Atlas();
-    if (FT_Load_Glyph(m_Face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return {};
+    const std::optional<Sketch> sketch = Draft(glyph);
+    if (!sketch) return PictureOf('?');
+    Fill(*sketch, m_Atlas->EditPixels());
+    return sketch->picture;
+}
+
+std::optional<Font::Sketch> Font::Draft(const Glyph& glyph) {
+    if (FT_Load_Glyph(m_Face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) return Sketch{};
     const FT_GlyphSlotRec& slot = *m_Face->glyph;
-    if (slot.bitmap.width == 0) return {};
     const FT_Bitmap& bitmap = slot.bitmap;
-    const int width = static_cast<int>(bitmap.width), rows = static_cast<int>(bitmap.rows);
-    const PixelSize size = DistanceField::TexelsFor(width, rows);
+    if (bitmap.width == 0) return Sketch{};
+    Sketch sketch{.width = static_cast<int>(bitmap.width), .rows = static_cast<int>(bitmap.rows)};
+    const PixelSize size = DistanceField::TexelsFor(sketch.width, sketch.rows);
 
     if (m_ShelfX + size.width > kAtlasSize) {
         m_ShelfX = 0;
         m_ShelfY += std::exchange(m_ShelfHeight, 0);
     }
-    if (m_ShelfY + size.height > kAtlasSize) return PictureOf('?');
-    const std::vector<std::uint8_t> field = DistanceField::Measure(bitmap.buffer, width, rows, bitmap.pitch);
-    Image& atlas = m_Atlas->EditPixels();
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x)
-            atlas.bytes[((m_ShelfY + y) * kAtlasSize + m_ShelfX + x) * 4 + 3] = field[y * size.width + x];
+    if (m_ShelfY + size.height > kAtlasSize) return std::nullopt;
+    sketch.coverage.resize(static_cast<std::size_t>(sketch.width) * sketch.rows);
+    for (int y = 0; y < sketch.rows; ++y)
+        std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch, sketch.width,
+                    &sketch.coverage[static_cast<std::size_t>(y) * sketch.width]);
+    sketch.left = m_ShelfX;
+    sketch.top = m_ShelfY;
 
     const Vec2 texels(size.width, size.height);
     const Vec2 corner = (Vec2(slot.bitmap_left, -slot.bitmap_top) / float{kFineness} - float{kSpread});
-    const Picture picture{
+    sketch.picture = {
         {corner.x / kTexelsPerLine, corner.y / kTexelsPerLine, texels.x / kTexelsPerLine, texels.y / kTexelsPerLine},
         {static_cast<float>(m_ShelfX) / kAtlasSize, 1.f - static_cast<float>(m_ShelfY) / kAtlasSize,
          texels.x / kAtlasSize, -texels.y / kAtlasSize}};
     m_ShelfX += size.width;
     m_ShelfHeight = std::max(m_ShelfHeight, size.height);
-    return picture;
+    return sketch;
+}
+
+void Font::Fill(const Sketch& sketch, Image& atlas) {
+    if (sketch.coverage.empty()) return;
+    const PixelSize size = DistanceField::TexelsFor(sketch.width, sketch.rows);
+    const std::vector<std::uint8_t> field =
+        DistanceField::Measure(sketch.coverage.data(), sketch.width, sketch.rows, sketch.width);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            atlas.bytes[((sketch.top + y) * kAtlasSize + sketch.left + x) * 4 + 3] = field[y * size.width + x];
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ struct FT_LibraryRec_;
 namespace engine {
 
 class Texture;
+struct Image;
 
 /// One weight of the game's typeface, measured in line heights. A letter's picture is a field of distances to its
 /// outline, which stays sharp at any size; it is made when the letter is first drawn.
@@ -44,6 +45,18 @@ private:
     Glyph& GlyphOf(char32_t code);
     Glyph LoadGlyph(char32_t code) const;
     Picture Paint(const Glyph& glyph);
+
+    /// A letter's coverage, copied out of the face, and the room on the shelves that its field takes.
+    struct Sketch {
+        std::vector<std::uint8_t> coverage;  ///< Empty for a blank.
+        int width = 0, rows = 0;
+        int left = 0, top = 0;  ///< In texels of the atlas.
+        Picture picture;
+    };
+    /// Renders the letter and takes room for it; none when the atlas is full.
+    std::optional<Sketch> Draft(const Glyph& glyph);
+    /// Writes nothing but the letter's own room, so several letters can be filled at once.
+    static void Fill(const Sketch& sketch, Image& atlas);
 
     FT_LibraryRec_* m_Library = nullptr;
     FT_FaceRec_* m_Face = nullptr;
