@@ -22,6 +22,24 @@ constexpr int SampledCell(int i) {
     return i / 2 * DistanceField::kFineness + DistanceField::kFineness / 2 - 1 + i % 2;
 }
 
+using Rows = std::array<const std::int16_t*, kReach>;
+using Lanes = std::array<std::int16_t, kLanes>;
+
+/// Lowers each lane's squared distance by the rows `rise` above and below, for each `rise` that can still lower one.
+/// A lane that measures from the other kind starts at 0 and asks for none. By value, so that the compiler knows the
+/// lanes to be apart from the rows.
+Lanes SearchColumns(Lanes nearest, const Rows& above, const Rows& below, int first) {
+    const std::int16_t farthest = *std::max_element(nearest.begin(), nearest.end());
+    for (int rise = 1; rise * rise < farthest; ++rise) {
+        const auto square = static_cast<std::int16_t>(rise * rise);
+        const std::int16_t* up = above[rise] + first;
+        const std::int16_t* down = below[rise] + first;
+        for (int lane = 0; lane < kLanes; ++lane)
+            nearest[lane] = std::min<std::int16_t>(nearest[lane], square + std::min(up[lane], down[lane]));
+    }
+    return nearest;
+}
+
 /// As `std::lround` has it, halves away from 0, but without a call. The difference from the whole part is exact.
 std::uint8_t RoundedByte(float value) {
     const auto whole = static_cast<int>(value);
@@ -85,7 +103,7 @@ RowDistances MeasureRows(const std::uint8_t* coverage, int width, int rows, int 
     distances.toOutside.resize(size);
     distances.toInside.resize(size);
     const int blank = distances.stride * rows;
-    std::fill_n(&distances.toInside[blank], distances.stride, kFar);
+    std::fill_n(&distances.toInside[blank], columns, kFar);
     distances.start.assign(cells.height, blank);
 
     std::vector<int> changes;
@@ -111,7 +129,6 @@ RowDistances MeasureRows(const std::uint8_t* coverage, int width, int rows, int 
                 same[column] = static_cast<std::int16_t>(distance * distance);
             }
         }
-        std::fill(toInside + columns, toInside + distances.stride, kFar);
     }
     return distances;
 }
@@ -135,7 +152,7 @@ std::vector<std::uint8_t> DistanceField::Measure(const std::uint8_t* coverage, i
     std::vector<float> samples(static_cast<std::size_t>(columns) * 2 * texels.height);
     for (int sampledRow = 0; sampledRow < 2 * texels.height; ++sampledRow) {
         const int y = SampledCell(sampledRow);
-        std::array<const std::int16_t*, kReach> aboveToOutside, belowToOutside, aboveToInside, belowToInside;
+        Rows aboveToOutside, belowToOutside, aboveToInside, belowToInside;
         for (int rise = 1; rise < kReach; ++rise) {
             const int above = y - rise >= 0 ? y - rise : y + rise;
             const int below = y + rise < cells.height ? y + rise : y - rise;
@@ -147,24 +164,11 @@ std::vector<std::uint8_t> DistanceField::Measure(const std::uint8_t* coverage, i
         const std::int16_t* kindRow = rowOf(inRows.toInside, y);
         float* distances = &samples[static_cast<std::size_t>(sampledRow) * columns];
         for (int first = 0; first < columns; first += kLanes) {
-            std::array<std::int16_t, kLanes> toOutside, toInside;
+            Lanes toOutside, toInside;
             std::copy_n(rowOf(inRows.toOutside, y) + first, kLanes, toOutside.begin());
             std::copy_n(kindRow + first, kLanes, toInside.begin());
-            const bool anyInside = std::find(toInside.begin(), toInside.end(), 0) != toInside.end();
-            for (int rise = 1; rise < kReach; ++rise) {
-                const auto square = static_cast<std::int16_t>(rise * rise);
-                const std::int16_t* above = aboveToInside[rise] + first;
-                const std::int16_t* below = belowToInside[rise] + first;
-                for (int lane = 0; lane < kLanes; ++lane)
-                    toInside[lane] =
-                        std::min<std::int16_t>(toInside[lane], square + std::min(above[lane], below[lane]));
-                if (!anyInside) continue;
-                above = aboveToOutside[rise] + first;
-                below = belowToOutside[rise] + first;
-                for (int lane = 0; lane < kLanes; ++lane)
-                    toOutside[lane] =
-                        std::min<std::int16_t>(toOutside[lane], square + std::min(above[lane], below[lane]));
-            }
+            toInside = SearchColumns(toInside, aboveToInside, belowToInside, first);
+            toOutside = SearchColumns(toOutside, aboveToOutside, belowToOutside, first);
             for (int lane = 0; lane < kLanes && first + lane < columns; ++lane) {
                 const bool inside = kindRow[first + lane] == 0;
                 distances[first + lane] = inside ? distanceOf[toOutside[lane]] : -distanceOf[toInside[lane]];
