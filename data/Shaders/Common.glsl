@@ -9,6 +9,7 @@ uniform float u_Time;  // Seconds.
 #endif
 
 VARYING vec4 v_Color;  // The vertex's colour times "_Color".
+uniform vec4 _MainTex_Visible;  // The part of the main texture that is not clear: least u and v, then greatest.
 #ifdef TEXTURED
 VARYING vec2 v_MainUv;
 #else

@@ -25,6 +25,34 @@ PixelSize ReadPngSize(const std::string& file) {
     return {bigEndian(16), bigEndian(20)};
 }
 
+/// The columns or rows from `first` to `last` that hold a texel which is not clear, a texel wider on each side, as
+/// fractions of `count` counted from the start of `first`'s side.
+Vec2 Widened(int first, int last, int count) {
+    const auto fraction = [count](int texels) {
+        return Clamp01(static_cast<float>(texels) / static_cast<float>(count));
+    };
+    return {fraction(first - 1), fraction(last + 2)};
+}
+
+Rect FindVisibleUv(const Image& image) {
+    int left = image.width, right = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* row = &image.bytes[static_cast<std::size_t>(y) * image.width * 4];
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0.f, 0.f, 1.f, 1.f};
+    const Vec2 u = Widened(left, right, image.width);
+    // The rows are counted from the top, and v from the bottom.
+    const Vec2 v = Widened(image.height - 1 - bottom, image.height - 1 - top, image.height);
+    return {u.x, v.x, u.y - u.x, v.y - v.x};
+}
+
 }  // namespace
 
 Ref<Texture> Texture::Load(const std::string& path) {
@@ -76,12 +104,21 @@ const Image& Texture::Pixels() const {
 Image& Texture::EditPixels() {
     Pixels();
     m_File.clear();
+    m_VisibleUv.reset();
     MarkChanged();
     return *m_Pixels;
 }
 
 void Texture::ReleasePixels() const {
     if (!m_File.empty()) m_Pixels.reset();
+}
+
+Rect Texture::VisibleUv() const {
+    if (m_VisibleUv) return *m_VisibleUv;
+    const bool decoded = m_Pixels.has_value();
+    m_VisibleUv = FindVisibleUv(Pixels());
+    if (!decoded) ReleasePixels();
+    return *m_VisibleUv;
 }
 
 }  // namespace engine

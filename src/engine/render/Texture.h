@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/math/Shapes.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/render/backend/Uploadable.h"
@@ -29,6 +30,9 @@ public:
     Image& EditPixels();
     /// Frees pixels that can be decoded again.
     void ReleasePixels() const;
+    /// The part of the picture that is not wholly clear, with (0, 0) at the bottom left, and a texel more on each side
+    /// for filtering: a quad trimmed to it draws what the whole quad would, on fewer pixels.
+    Rect VisibleUv() const;
 
     /// In every material; otherwise it is clamped unless the material says so.
     bool Repeats() const { return m_Repeats; }
@@ -45,6 +49,7 @@ private:
     bool m_Repeats = false;
     mutable std::optional<Image> m_Pixels;
     mutable PixelSize m_Size;
+    mutable std::optional<Rect> m_VisibleUv;
 };
 
 }  // namespace engine

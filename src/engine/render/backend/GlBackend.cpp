@@ -177,6 +177,11 @@ bool GlBackend::ApplyMaterial(const Batcher::Batch& batch, const View& view) {
         glUniformMatrix4fv(program.cameraToWorld, 1, GL_FALSE, glm::value_ptr(Shader::mCameraToWorld));
     }
 
+    if (program.mainVisible >= 0) {
+        const Rect visible = mainTexture ? mainTexture->VisibleUv() : Rect{0.f, 0.f, 1.f, 1.f};
+        glUniform4f(program.mainVisible, visible.x, visible.y, visible.XMax(), visible.YMax());
+    }
+
     GLuint unit = 0;
     for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
         const Shader::Kind kind = shader.Parameters()[i].kind;

@@ -86,7 +86,8 @@ GlResources::Program MakeProgram(const Shader& shader, bool textured) {
                                  place("u_LightDirection"),
                                  place("u_LightColors"),
                                  place("u_Time"),
-                                 place("_Camera2World")};
+                                 place("_Camera2World"),
+                                 place("_MainTex_Visible")};
     glUseProgram(name);
     GLint unit = 0;
     for (const Shader::Parameter& parameter : shader.Parameters()) {

@@ -26,6 +26,7 @@ public:
     struct Program {
         GLuint name = 0;  ///< 0 when it did not compile.
         GLint viewProjection = -1, eye = -1, lightDirection = -1, lightColors = -1, time = -1, cameraToWorld = -1;
+        GLint mainVisible = -1;         ///< Only a shader that trims its quads to the main texture reads it.
         std::vector<GLint> parameters;  ///< For a texture, the place of its scale and offset.
         int lastPass = -1;              ///< The pass for which the uniforms of the view are set.
     };
