@@ -85,6 +85,9 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
         batcher.Clear();
         pass.Draw(batcher);
         backend->Draw(batcher, pass.GetView());
+        // A software renderer fills no pixels before it is handed the work, and then fills them on other threads
+        // while the next camera is prepared here.
+        backend->Flush();
     }
 
     if (runCallbacks) gui.RunPass();

@@ -17,6 +17,8 @@ public:
     /// Clears the depth, and the colour too if one is given.
     void Clear(std::optional<Color> color);
     void Draw(const Batcher& batcher, const View& view);
+    /// Hands over what has been drawn, without waiting for it.
+    void Flush() { glFlush(); }
     void EndFrame();
     /// Before the first frame of a scene: the textures that the scene before it did not draw are freed.
     void FreeIdleTextures() { m_Resources.FreeIdleTextures(); }
