@@ -40,7 +40,7 @@ void LoadBackdrop(benchmark::State& state) {
 // Those with the most layers, and with the largest ones.
 BENCHMARK(DrawBackdrop)
     ->ArgName("mission")
-    ->ArgsProduct({{1, 2, 20, 32, 39, 80}})
+    ->ArgsProduct({{1, 2, 20, 32, 39, 79, 80}})
     ->Iterations(200)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
