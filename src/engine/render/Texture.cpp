@@ -114,10 +114,8 @@ void Texture::ReleasePixels() const {
 }
 
 Rect Texture::VisibleUv() const {
-    if (m_VisibleUv) return *m_VisibleUv;
-    const bool decoded = m_Pixels.has_value();
-    m_VisibleUv = FindVisibleUv(Pixels());
-    if (!decoded) ReleasePixels();
+    // The pixels stay decoded: this is asked just before the texture is first drawn, which uploads and frees them.
+    if (!m_VisibleUv) m_VisibleUv = FindVisibleUv(Pixels());
     return *m_VisibleUv;
 }
 
