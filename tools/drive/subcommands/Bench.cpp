@@ -124,12 +124,13 @@ bool BenchLoading(const std::vector<int>& missions) {
     return game->LoggedErrors() == 0;
 }
 
-/// Flies the five heaviest missions, then fifty others and those five again, so that what each mission loads once
-/// would show as a difference between the two times that mission 80 ends.
+/// Flies the five heaviest missions, then missions 26 to 80 twice. Each round ends with mission 80: the first two
+/// show what loading fifty other missions leaves behind, and the last two whether that keeps growing.
 bool BenchGrowth() {
     std::vector<int> missions;
     for (int mission = 76; mission <= 80; ++mission) missions.push_back(mission);
-    for (int mission = 26; mission <= 80; ++mission) missions.push_back(mission);
+    for (int round = 0; round < 2; ++round)
+        for (int mission = 26; mission <= 80; ++mission) missions.push_back(mission);
     Session game;
     CreateSave(kStrongest);
     for (std::size_t flown = 1; flown <= missions.size(); ++flown) {
@@ -139,7 +140,7 @@ bool BenchGrowth() {
                        if (Time::FrameCount() % 600 == 0) Draw(game);
                        return false;
                    }});
-        if (flown % 30 == 5 || flown == missions.size())
+        if (flown % 55 == 5)
             fmt::print("after {} missions in a row, the last of them mission {}: {:.0f} MB resident\n", flown,
                        missions[flown - 1], ResidentMegabytes());
     }
@@ -153,7 +154,6 @@ const Subcommand kBench("bench", "Measure speed and memory on Insane with full s
         ->check(CLI::Range(1, 80));
     command.add_option("--seconds", seconds, "Of each mission that are drawn")->capture_default_str();
     return [] {
-        if (getenv("VQ_GROWTH_CHILD")) return RunInChildren({BenchGrowth}, 1) == 0;
         std::vector<Job> jobs;
         jobs.reserve(2 * missions.size() + 2);
         for (const int mission : missions) jobs.push_back([mission] { return BenchLogic(mission); });
