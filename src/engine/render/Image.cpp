@@ -15,6 +15,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 }  // namespace
 
 Image Image::Load(const std::string& file) {
+    // Pictures may be decoded on several threads at once, and the reader's first use sets it up.
+    [[maybe_unused]] static const int kReaders = IMG_Init(IMG_INIT_PNG);
     const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);

@@ -26,6 +26,8 @@ public:
     /// Bilinear, with (0, 0) at the bottom left; clamped to the edges.
     Color Sample(Vec2 uv) const;
     const Image& Pixels() const;
+    /// True when Pixels has nothing to decode. Textures that are not may decode on several threads at once.
+    bool IsDecoded() const { return m_Pixels.has_value(); }
     /// The changes show from the next frame on.
     Image& EditPixels();
     /// Frees pixels that can be decoded again.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/MeshRenderer.h"
@@ -212,5 +214,34 @@ TEST_F(RendererTest, APictureShowsAgainAfterScenesThatWentWithoutIt) {
         else
             EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0)) << "scene " << scene;
     }
+    std::filesystem::remove_all(folder);
+}
+
+// A frame that is the first to draw several pictures decodes them side by side; each shows, and a broken one is marked.
+TEST_F(RendererTest, PicturesFirstDrawnInOneFrameEachShow) {
+    const std::filesystem::path folder = testing::TempDir() + "side-by-side-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    Resources::AddRoot(folder);
+    const std::pair<const char*, Image> pictures[] = {
+        {"Red", {1, 1, {255, 0, 0, 255}}}, {"Green", {1, 1, {0, 255, 0, 255}}}, {"Blue", {1, 1, {0, 0, 255, 255}}}};
+    for (const auto& [name, image] : pictures) ASSERT_TRUE(image.SavePng(folder / (std::string(name) + ".png")));
+    // A sound header, and then nothing that decodes.
+    std::ifstream red(folder / "Red.png", std::ios::binary);
+    std::string header(33, '\0');
+    red.read(header.data(), header.size());
+    std::ofstream(folder / "Broken.png", std::ios::binary) << header << "and then nothing";
+    Build("{position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}");
+    const char* names[] = {"Red", "Green", "Blue", "Broken"};
+    for (int i = 0; i < 4; ++i)
+        Build(
+            fmt::format("{{position: [{}, 0, 0], scale: 0.4, components: {{MeshRenderer: {{mesh: Quad, material: "
+                        "{{shader: Unlit, _MainTex: {}}}}}}}}}",
+                        -0.75f + 0.5f * i, names[i]));
+    const Image frame = TakePicture({320, 180});
+    EXPECT_THAT(frame.At(100, 90), IsColor(1, 0, 0));
+    EXPECT_THAT(frame.At(145, 90), IsColor(0, 1, 0));
+    EXPECT_THAT(frame.At(190, 90), IsColor(0, 0, 1));
+    EXPECT_THAT(frame.At(235, 90), IsColor(1, 0, 1)) << "broken";
+    EXPECT_EQ(Log::ErrorCount(), ++m_EarlierErrors);
     std::filesystem::remove_all(folder);
 }

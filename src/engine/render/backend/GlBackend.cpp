@@ -1,6 +1,7 @@
 #include "engine/render/backend/GlBackend.h"
 
 #include <algorithm>
+#include <future>
 #include <glm/gtc/type_ptr.hpp>
 #include <utility>
 
@@ -111,6 +112,7 @@ void GlBackend::Clear(std::optional<Color> color) {
 void GlBackend::Draw(const Batcher& batcher, const View& view) {
     if (batcher.Batches().empty()) return;
     ++m_Pass;
+    DecodeNewTextures(batcher);
     Upload(batcher);
     for (const Batcher::Batch& batch : batcher.Batches()) {
         if (!ApplyMaterial(batch, view)) continue;
@@ -131,6 +133,25 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
         }
         ++m_Statistics.drawCalls;
     }
+}
+
+void GlBackend::DecodeNewTextures(const Batcher& batcher) {
+    std::vector<const Texture*> waiting;
+    const auto consider = [&](const Texture* texture) {
+        if (texture && !texture->IsDecoded() && m_Resources.WillUpload(*texture) &&
+            std::ranges::find(waiting, texture) == waiting.end())
+            waiting.push_back(texture);
+    };
+    for (const Batcher::Batch& batch : batcher.Batches()) {
+        consider(batch.look.texture);
+        for (const Shader::Value& value : batch.material->Values()) consider(value.texture.get());
+    }
+    if (waiting.size() < 2) return;
+    std::vector<std::future<void>> decoding;
+    decoding.reserve(waiting.size());
+    for (const Texture* texture : waiting)
+        decoding.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
+    for (std::future<void>& picture : decoding) picture.get();
 }
 
 void GlBackend::Upload(const Batcher& batcher) {

@@ -131,6 +131,11 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
     if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+bool GlResources::WillUpload(const Texture& texture) const {
+    const auto found = m_Copies.find(texture.Id());
+    return found == m_Copies.end() || found->second.version != texture.Version();
+}
+
 void GlResources::BindMesh(const Mesh& mesh) {
     Copy& copy = CopyOf(mesh);
     if (copy.vertexArray == 0) {

@@ -38,6 +38,8 @@ public:
     /// Binds to the active unit.
     /// The mipmaps are made when they are first wanted.
     void BindTexture(const Texture& texture, bool mipmaps);
+    /// True when the next bind uploads the texture.
+    bool WillUpload(const Texture& texture) const;
     void BindMesh(const Mesh& mesh);
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
