@@ -1,5 +1,7 @@
 #include "engine/render/backend/GlBackend.h"
 
+#include <SDL2/SDL_thread.h>
+
 #include <algorithm>
 #include <future>
 #include <glm/gtc/type_ptr.hpp>
@@ -150,7 +152,11 @@ void GlBackend::DecodeNewTextures(const Batcher& batcher) {
     std::vector<std::future<void>> decoding;
     decoding.reserve(waiting.size());
     for (const Texture* texture : waiting)
-        decoding.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
+        decoding.push_back(std::async(std::launch::async, [texture] {
+            texture->Pixels();
+            // The picture reader keeps what went wrong for each thread, and this one is not its own.
+            SDL_TLSCleanup();
+        }));
     for (std::future<void>& picture : decoding) picture.get();
 }
 
