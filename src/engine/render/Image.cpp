@@ -17,9 +17,10 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Image Image::Load(const std::string& file) {
     // Pictures may be decoded on several threads at once, and the reader's first use sets it up.
     [[maybe_unused]] static const int kReaders = IMG_Init(IMG_INIT_PNG);
-    const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    // Most pictures decode in this order of bytes already, and are not copied once more to be put in it.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) throw DataError(fmt::format("{}: cannot be read as a picture ({})", file, SDL_GetError()));
 
     Image image{rgba->w, rgba->h};
