@@ -91,6 +91,19 @@ TEST_F(Backdrop, TheCloudsScrollOnWithoutAJump) {
     EXPECT_GT(changeIn(20.f), 0.03f);
 }
 
+TEST_F(Backdrop, TheLandmarksVeilIsDrawnWithTheSphereAndGoesOnScrolling) {
+    Open(49);
+    EXPECT_THAT(Shown("Clouds"), ElementsAre("VeiledClouds"));
+    EXPECT_THAT(Shown("Landmarks/Mission49"), SizeIs(1)) << "only the planet is left to the landmark";
+    const engine::Ref<Material> sky = FindObject("Clouds")->Get<Renderer>()->OwnMaterial();
+    EXPECT_EQ(sky->GetTexture("_Veil")->Name(), "Veil");
+    EXPECT_FLOAT_EQ(sky->GetVector("_VeilLayout").y, 0.41f);
+    EXPECT_FLOAT_EQ(sky->GetVector("_VeilBand").x, -0.42f);
+    const float before = sky->TextureOffset("_Veil").x;
+    RunSeconds(10.f);
+    EXPECT_NEAR(sky->TextureOffset("_Veil").x - before, 0.001f, 1e-5f);
+}
+
 TEST_F(Backdrop, TheSkyChangesAfterEveryTenthMission) {
     const auto skyOf = [this](int mission) {
         Open(mission);

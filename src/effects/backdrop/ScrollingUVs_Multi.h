@@ -9,6 +9,9 @@ class ScrollingUVs_Multi : public engine::Component {
 public:
     static void Describe(engine::Description<ScrollingUVs_Multi>& type);
 
+    /// In a second.
+    engine::Vec2 Rate() const { return uvAnimationRate; }
+
 private:
     void OnCreate() override { uvOffsets = m_InitialOffsets; }
     void OnLateFrame() override;
