@@ -113,8 +113,16 @@ void Texture::ReleasePixels() const {
     if (!m_File.empty()) m_Pixels.reset();
 }
 
+Image Texture::TakePixels() const {
+    if (m_File.empty()) return Pixels();
+    Pixels();
+    Image pixels = std::move(*m_Pixels);
+    m_Pixels.reset();
+    return pixels;
+}
+
 Rect Texture::VisibleUv() const {
-    // The pixels stay decoded: this is asked just before the texture is first drawn, which uploads and frees them.
+    // The pixels stay decoded: the renderer asks for this before the texture's first upload frees them.
     if (!m_VisibleUv) m_VisibleUv = FindVisibleUv(Pixels());
     return *m_VisibleUv;
 }

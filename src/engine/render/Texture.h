@@ -32,6 +32,8 @@ public:
     Image& EditPixels();
     /// Frees pixels that can be decoded again.
     void ReleasePixels() const;
+    /// Hands over pixels that can be decoded again, and copies the others.
+    Image TakePixels() const;
     /// The part of the picture that is not wholly clear, with (0, 0) at the bottom left, and a texel more on each side
     /// for filtering: a quad trimmed to it draws what the whole quad would, on fewer pixels.
     Rect VisibleUv() const;

@@ -33,6 +33,14 @@ double ResidentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The most that the process has held at any moment so far.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    return 0.0;
+}
+
 void Draw(Session& game) {
     Graphics& graphics = game.GetEngine().GetGraphics();
     if (!graphics.HasContext()) game.GetEngine().TakePicture();
@@ -103,9 +111,9 @@ bool BenchDrawing(int mission, float seconds) {
     const FlightReport report = Fly(game, options);
     fmt::print(
         "mission {}: whole frames {:.1f} ms on average ({:.2f} times the floor of {:.1f} ms), {:.1f} ms at 99%; at "
-        "most {} draw calls; {:.0f} MB resident\n",
+        "most {} draw calls; {:.0f} MB resident, at most {:.0f}\n",
         mission, report.MeanMilliseconds(), report.MeanMilliseconds() / floor, floor, report.MillisecondsAt(0.99f),
-        drawCalls, ResidentMegabytes());
+        drawCalls, ResidentMegabytes(), PeakResidentMegabytes());
     return report.errors == 0;
 }
 
@@ -121,6 +129,7 @@ bool BenchLoading(const std::vector<int>& missions) {
         measure(scene, [&] { game->OpenScene(scene); });
     for (const int mission : missions)
         measure(fmt::format("mission {}", mission), [&] { OpenMission(*game, mission); });
+    fmt::print("loading: at most {:.0f} MB resident\n", PeakResidentMegabytes());
     return game->LoggedErrors() == 0;
 }
 
@@ -141,8 +150,9 @@ bool BenchGrowth() {
                        return false;
                    }});
         if (flown % 55 == 5)
-            fmt::print("after {} missions in a row, the last of them mission {}: {:.0f} MB resident\n", flown,
-                       missions[flown - 1], ResidentMegabytes());
+            fmt::print(
+                "after {} missions in a row, the last of them mission {}: {:.0f} MB resident, at most {:.0f} so far\n",
+                flown, missions[flown - 1], ResidentMegabytes(), PeakResidentMegabytes());
     }
     return game.LoggedErrors() == 0;
 }

@@ -114,7 +114,7 @@ void GlBackend::Clear(std::optional<Color> color) {
 void GlBackend::Draw(const Batcher& batcher, const View& view) {
     if (batcher.Batches().empty()) return;
     ++m_Pass;
-    DecodeNewTextures(batcher);
+    UploadNewTextures(batcher);
     Upload(batcher);
     for (const Batcher::Batch& batch : batcher.Batches()) {
         if (!ApplyMaterial(batch, view)) continue;
@@ -137,27 +137,57 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
     }
 }
 
-void GlBackend::DecodeNewTextures(const Batcher& batcher) {
-    std::vector<const Texture*> waiting;
-    const auto consider = [&](const Texture* texture) {
-        if (texture && !texture->IsDecoded() && m_Resources.WillUpload(*texture) &&
-            std::ranges::find(waiting, texture) == waiting.end())
-            waiting.push_back(texture);
+void GlBackend::UploadNewTextures(const Batcher& batcher) {
+    struct Waiting {
+        const Texture* texture;
+        bool mipmaps;
+        bool trimmed;  ///< Its quads are trimmed to its visible part, which is found before the pixels go.
     };
+    std::vector<Waiting> waiting;
     for (const Batcher::Batch& batch : batcher.Batches()) {
-        consider(batch.look.texture);
-        for (const Shader::Value& value : batch.material->Values()) consider(value.texture.get());
+        const Shader& shader = batch.material->GetShader();
+        const std::vector<Shader::Value>& values = batch.material->Values();
+        const Texture* main = batch.look.texture ? batch.look.texture : values[Shader::kMainTexture].texture.get();
+        const GlResources::Program& program = m_Resources.ProgramOf(shader, main != nullptr);
+        if (program.name == 0) continue;
+        for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
+            const Texture* texture = i == Shader::kMainTexture ? main : values[i].texture.get();
+            if (shader.Parameters()[i].kind != Shader::Kind::Texture || !texture || !m_Resources.WillUpload(*texture))
+                continue;
+            const bool trimmed = i == Shader::kMainTexture && program.mainVisible >= 0;
+            const auto seen = std::ranges::find(waiting, texture, &Waiting::texture);
+            if (seen == waiting.end()) {
+                waiting.push_back({texture, values[i].mipmaps && texture->HasMipmaps(), trimmed});
+            } else {
+                seen->trimmed = seen->trimmed || trimmed;
+            }
+        }
     }
-    if (waiting.size() < 2) return;
-    std::vector<std::future<void>> decoding;
-    decoding.reserve(waiting.size());
-    for (const Texture* texture : waiting)
-        decoding.push_back(std::async(std::launch::async, [texture] {
-            texture->Pixels();
+
+    const auto decode = [](const Waiting& picture) {
+        picture.texture->Pixels();
+        if (picture.trimmed) picture.texture->VisibleUv();
+    };
+    // A few are decoded side by side while the one before them is uploaded and freed: a new scene brings many pictures,
+    // and holding them all at once would take more memory than the scene itself.
+    constexpr std::size_t kAtOnce = 4;
+    std::vector<std::future<void>> decoding(waiting.size());
+    const auto start = [&](std::size_t i) {
+        if (i >= waiting.size() || waiting.size() == 1 || waiting[i].texture->IsDecoded()) return;
+        decoding[i] = std::async(std::launch::async, [&decode, picture = waiting[i]] {
+            decode(picture);
             // The picture reader keeps what went wrong for each thread, and this one is not its own.
             SDL_TLSCleanup();
-        }));
-    for (std::future<void>& picture : decoding) picture.get();
+        });
+    };
+    for (std::size_t i = 0; i < kAtOnce; ++i) start(i);
+    glActiveTexture(GL_TEXTURE0);
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        if (decoding[i].valid()) decoding[i].get();
+        start(i + kAtOnce);
+        decode(waiting[i]);
+        m_Resources.BindTexture(*waiting[i].texture, waiting[i].mipmaps);
+    }
 }
 
 void GlBackend::Upload(const Batcher& batcher) {
@@ -268,6 +298,8 @@ Image GlBackend::ReadFrame() {
     image.bytes.resize(static_cast<std::size_t>(size.width) * size.height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Picture.Name());
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes.data());
+    // A picture of the frame is taken now and then, and its frame buffer is as large as the screen.
+    m_Picture.Free();
     for (std::size_t alpha = 3; alpha < image.bytes.size(); alpha += 4) image.bytes[alpha] = 255;
     return image;
 }

@@ -30,8 +30,9 @@ public:
 
 private:
     void Upload(const Batcher& batcher);
-    /// Decodes side by side the pictures that the batches are the first to draw, as a new scene brings many.
-    void DecodeNewTextures(const Batcher& batcher);
+    /// Uploads the pictures that the batches are the first to draw, decoding a few side by side, as a new scene brings
+    /// many.
+    void UploadNewTextures(const Batcher& batcher);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);

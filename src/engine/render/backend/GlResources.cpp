@@ -11,19 +11,15 @@
 namespace engine {
 namespace {
 
-/// With the bottom row first, and colours multiplied by alpha so that filtering leaves no fringes.
-std::vector<std::uint8_t> ForUpload(const Image& image) {
-    std::vector<std::uint8_t> bytes(image.bytes.size());
+/// Puts the bottom row first, and multiplies colours by alpha so that filtering leaves no fringes.
+void PrepareForUpload(Image& image) {
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* from = &image.bytes[y * rowBytes];
-        std::uint8_t* to = &bytes[(image.height - 1 - y) * rowBytes];
-        for (std::size_t i = 0; i < rowBytes; i += 4) {
-            for (std::size_t part = i; part < i + 3; ++part) to[part] = (from[part] * from[i + 3] + 127) / 255;
-            to[i + 3] = from[i + 3];
-        }
-    }
-    return bytes;
+    std::uint8_t* const bytes = image.bytes.data();
+    for (int y = 0; y < image.height / 2; ++y)
+        std::swap_ranges(bytes + y * rowBytes, bytes + (y + 1) * rowBytes, bytes + (image.height - 1 - y) * rowBytes);
+    for (std::uint8_t* pixel = bytes; pixel != bytes + image.bytes.size(); pixel += 4)
+        for (int part = 0; part < 3; ++part)
+            pixel[part] = static_cast<std::uint8_t>((pixel[part] * pixel[3] + 127) / 255);
 }
 
 /// Halves the picture in place. An odd last row or column is dropped.
@@ -41,8 +37,9 @@ void Halve(std::vector<std::uint8_t>& bytes, PixelSize& size) {
 }
 
 /// The smaller levels are made here, as a software renderer takes several times longer over them.
-void UploadTexture(const Image& image, bool mipmaps) {
-    std::vector<std::uint8_t> bytes = ForUpload(image);
+void UploadTexture(Image image, bool mipmaps) {
+    PrepareForUpload(image);
+    std::vector<std::uint8_t>& bytes = image.bytes;
     PixelSize size{image.width, image.height};
     for (GLint level = 0;; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -124,8 +121,7 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
-        UploadTexture(texture.Pixels(), mipmaps);
-        texture.ReleasePixels();
+        UploadTexture(texture.TakePixels(), mipmaps);
         copy.hasMipmaps = mipmaps;
     }
     if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);

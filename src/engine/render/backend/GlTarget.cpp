@@ -33,6 +33,7 @@ void GlTarget::Free() {
     glDeleteRenderbuffers(1, &m_Color);
     glDeleteRenderbuffers(1, &m_Depth);
     m_FrameBuffer = m_Color = m_Depth = 0;
+    m_Size = {};
 }
 
 }  // namespace engine

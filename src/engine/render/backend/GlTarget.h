@@ -23,9 +23,10 @@ public:
     PixelSize Size() const { return m_Size; }
     int Samples() const { return m_Samples; }
 
-private:
+    /// Gives its memory back; the next Bind makes it anew.
     void Free();
 
+private:
     GLuint m_FrameBuffer = 0, m_Color = 0, m_Depth = 0;
     PixelSize m_Size;
     int m_Samples = 0;
