@@ -63,6 +63,11 @@ GLuint Link(const Shader& shader, bool textured) {
         glDeleteShader(stage);
     }
     glLinkProgram(program);
+    // The stages hold what the compiler made of them, which the linked program no longer needs.
+    std::array<GLuint, 2> stages{};
+    GLsizei attached = 0;
+    glGetAttachedShaders(program, stages.size(), &attached, stages.data());
+    for (GLsizei i = 0; i < attached; ++i) glDetachShader(program, stages[i]);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked) return program;
