@@ -30,6 +30,7 @@ namespace {
 constexpr float kVolume = 0.25f;
 constexpr float kTexturesPerUnit = 0.1f;
 constexpr std::string_view kNoiseTexture = "_NoiseTex";
+constexpr std::string_view kThickness = "_Thickness";
 
 // Particles a frame.
 constexpr int kMuzzleParticles = 10;
@@ -230,7 +231,9 @@ void LaserBeam::Draw(Vec3 end, float length) {
     material.SetTextureScale(kNoiseTexture, {m_MaxBeamDistance * kTexturesPerUnit * m_NoiseSize, m_NoiseSize});
 
     const float width = std::max(m_MinBeamWidth, PingPong(Time::Now() * m_PulseSpeed, 1.f)) * m_MaxBeamWidth;
-    m_LineRenderer->SetWidth(width, width);
+    // The line covers only the share of the beam that shows, and its shader lays the beam over the whole width.
+    const float shown = width * (material.Has(kThickness) ? material.GetFloat(kThickness) : 1.f);
+    m_LineRenderer->SetWidth(shown, shown);
     m_LineRenderer->SetPoint(0, Owner().Position() + m_RendererOffset);
     m_LineRenderer->SetPoint(1, end + m_RendererOffset);
     m_LineRenderer->SetEnabled(true);
