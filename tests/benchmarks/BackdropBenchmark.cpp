@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/SessionFrames.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
 #include "mission/MissionSpawnManager.h"
@@ -11,14 +12,7 @@ void DrawBackdrop(benchmark::State& state) {
     drive::Session session({.testData = true});
     MissionSpawnManager::mCurrentMission = static_cast<int>(state.range(0));
     session.OpenScene("EffectStage");
-    session.GetEngine().TakePicture();
-    engine::Graphics& graphics = session.GetEngine().GetGraphics();
-
-    for (auto _ : state) {
-        graphics.Redraw({1280, 720});
-        graphics.Finish();
-    }
-    state.counters["drawCalls"] = graphics.Statistics().drawCalls;
+    TimeFrames(state, session);
 }
 
 /// From another mission's sky to the first picture of this one's, which decodes its textures.

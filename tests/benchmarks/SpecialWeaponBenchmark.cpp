@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/SessionFrames.h"
 #include "drive/Session.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
@@ -20,14 +21,7 @@ void DrawLaserNova(benchmark::State& state) {
     if (!button || !button->Owner().IsActive()) return state.SkipWithError("the laser nova has no button");
     session.Tap(button->Owner(), drive::Finger(1));
     session.RunSeconds(0.3f);
-    session.GetEngine().TakePicture();
-    engine::Graphics& graphics = session.GetEngine().GetGraphics();
-
-    for (auto _ : state) {
-        graphics.Redraw({1280, 720});
-        graphics.Finish();
-    }
-    state.counters["drawCalls"] = graphics.Statistics().drawCalls;
+    TimeFrames(state, session);
 }
 
 BENCHMARK(DrawLaserNova)->Iterations(200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
