@@ -84,7 +84,8 @@ Ref<Shader> Shader::Load(const std::string& path) {
     shader->m_Varyings += code("varyings");
     shader->m_Vertex = code("vertex");
     shader->m_Fragment = root.At("fragment").AsString();
-    shader->m_UsesNormals = shader->m_Vertex.find("WorldNormal") != std::string::npos;
+    shader->m_ReadsMeshSpace = shader->m_Vertex.find("WorldNormal") != std::string::npos ||
+                               shader->m_Varyings.find("QuadNumber()") != std::string::npos;
     return shader;
 }
 

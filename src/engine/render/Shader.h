@@ -55,8 +55,9 @@ public:
     const std::vector<Parameter>& Parameters() const { return m_Parameters; }
     std::optional<std::size_t> Find(std::string_view parameter) const;
     const DrawState& State() const { return m_State; }
-    /// Meshes of a shader that reads no normals can be merged into one draw.
-    bool UsesNormals() const { return m_UsesNormals; }
+    /// Meshes of a shader that reads neither normals nor which quad of the mesh a vertex belongs to can be merged into
+    /// one draw, their vertices moved into the world.
+    bool ReadsMeshSpace() const { return m_ReadsMeshSpace; }
 
     /// Whole GLSL ES programs, for a material with or without a main texture.
     std::string VertexSource(bool textured) const;
@@ -68,7 +69,7 @@ private:
     std::string m_Name;
     std::vector<Parameter> m_Parameters;
     DrawState m_State;
-    bool m_UsesNormals = false;
+    bool m_ReadsMeshSpace = false;
     std::string m_Varyings;
     std::string m_Vertex;
     std::string m_Fragment;

@@ -56,7 +56,7 @@ void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, Color color) {
     const bool mirrored = Dot(Cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0.f;
     const Color tint = color * m_Tint;
     const bool isLarge = !mesh.IsDynamic() && mesh.Vertices().size() > kLargestMergedMesh;
-    if (isLarge || m_Material->GetShader().UsesNormals()) {
+    if (isLarge || m_Material->GetShader().ReadsMeshSpace()) {
         Extend(&mesh, twoSided, mirrored, 1);
         m_Instances.push_back(MakeInstance(matrix, tint));
         return;
