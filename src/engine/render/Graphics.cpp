@@ -34,6 +34,8 @@ struct Graphics::Parts {
     /// Shaders would otherwise be compiled anew after each scene load that happens to release them.
     std::vector<Ref<Shader>> shaders;
     int sceneLoads = 0;  ///< As many as when the last frame was drawn.
+    /// The place in the list of the last camera that drew anything in the last frame, whose work waits for the GUI.
+    std::ptrdiff_t lastToDraw = -1;
 };
 
 Graphics::Graphics() : m_Parts(std::make_unique<Parts>()) {}
@@ -60,7 +62,7 @@ void Graphics::Redraw(PixelSize surface) {
 }
 
 void Graphics::Draw(PixelSize surface, bool runCallbacks) {
-    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads] = *m_Parts;
+    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, lastToDraw] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
     // What a long game has shown would otherwise pile up: only the last two scenes' pictures are kept.
@@ -72,7 +74,9 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
         if (cameras.empty() || cameras.front()->ClearMode() != Camera::Clear::Color) backend->Clear(kBlack);
     }
 
-    for (const Handle<Camera>& camera : cameras) {
+    std::ptrdiff_t drewLast = -1;
+    for (std::ptrdiff_t place = 0; place < std::ssize(cameras); ++place) {
+        const Handle<Camera>& camera = cameras[place];
         if (runCallbacks && camera && camera->IsRunning()) {
             Camera::mCurrent = camera;
             World::Current().RunStep(Step::BeforeRender);
@@ -85,13 +89,16 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
         batcher.Clear();
         pass.Draw(batcher);
         backend->Draw(batcher, pass.GetView());
+        if (!batcher.Batches().empty()) drewLast = place;
         // A software renderer fills no pixels before it is handed the work, and then fills them on other threads
-        // while the next camera is prepared here.
-        backend->Flush();
+        // while the next camera is prepared here. Each hand-over costs those threads more than the GUI takes to
+        // prepare, so the camera that drew last in the frame before hands its work over with the GUI's.
+        if (place != lastToDraw) backend->Flush();
     }
 
     if (runCallbacks) gui.RunPass();
     if (!backend) return;
+    lastToDraw = drewLast;
     batcher.Clear();
     gui.Draw(batcher);
     backend->Draw(batcher, GuiCanvas::GetView());
