@@ -1,5 +1,5 @@
-// Shared by the backdrop's shaders. They draw Meshes/Sky on the screen itself, whatever its shape, and measure in
-// screen heights from its middle.
+// Shared by the backdrop's shaders. They draw Meshes/Sky, or the one quad of Meshes/SkyQuad, on the screen itself,
+// whatever its shape, and measure in screen heights from its middle.
 
 #ifdef VERTEX
 
