@@ -193,6 +193,17 @@ TEST_F(RendererTest, EveryShaderCompilesAndTheGeneralOnesFadeWithTheirColor) {
     }
 }
 
+// A sky shader tells its quads apart by their depth in the mesh, so a small mesh of it is never merged into the world.
+TEST_F(RendererTest, ASkyLayerOnOneQuadCoversTheScreenWhereverItsObjectStands) {
+    Build("{position: [0, 0, -10], components: {Camera: {size: 1}}}");
+    Build(
+        "{position: [0.3, 0.2, 3], components: {MeshRenderer: {mesh: Quad, material: {shader: SkyClouds, "
+        "_StartColor: [1, 1, 1], _EndColor: [1, 1, 1]}}}}");
+    const Image picture = TakePicture();
+    for (const auto& [x, y] : {std::pair(2, 2), {160, 90}, {317, 177}})
+        EXPECT_GT(picture.At(x, y).g, 0.1f) << x << ", " << y;
+}
+
 // The copy of a picture that a whole scene went without is freed; the picture is read again when it is next drawn.
 TEST_F(RendererTest, APictureShowsAgainAfterScenesThatWentWithoutIt) {
     const std::filesystem::path folder = testing::TempDir() + "pictures-" + std::to_string(getpid());
