@@ -120,6 +120,11 @@ void PauseButton::OnFrame() {
     if (flashing) Pulse();
 }
 
+// The button is put into its corner in its first frame, after it started, and the area must be where it is drawn.
+void PauseButton::OnLateFrame() {
+    SetBounds();
+}
+
 void PauseButton::SetFlashing(bool flashing, bool withCaption) {
     m_IsFlashing = flashing;
     m_ForeGround_Add->Owner().SetLocalScale(m_DefaultScale);

@@ -35,6 +35,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
     void PauseIfPlaying();

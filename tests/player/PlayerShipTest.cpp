@@ -1,4 +1,6 @@
 #include "core/records/PlayerInfo.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "mission/Projectile.h"
 #include "player/guns/ForceField.h"
 #include "player/guns/WeaponMount.h"
@@ -31,7 +33,7 @@ protected:
 
 TEST_F(PlayerShipTest, TheSteeringFingerIsKeptAndASecondOneTakesOverWithoutAJump) {
     const Vec2 start = ShipPoint();
-    Press(Vec2(PauseButton::mBounds2D.center), Finger(2));
+    Press(ScreenPoint(PauseButton::mSelf->m_ForeGround_Pause->Owner()).value(), Finger(2));
     RunFrames(3);
     EXPECT_FALSE(Ship().m_IsPlayerFiring);
     Press({600.f, 300.f}, Finger(0));
@@ -44,6 +46,28 @@ TEST_F(PlayerShipTest, TheSteeringFingerIsKeptAndASecondOneTakesOverWithoutAJump
     RunSeconds(0.5f);
     EXPECT_TRUE(Ship().m_IsPlayerFiring);
     EXPECT_LT(Distance(ShipPoint(), start + Vec2(100.f)), 1.f);
+}
+
+// The button moves into its corner after it starts, and the area that steers nothing must go with it.
+TEST_F(PlayerShipTest, AFingerHeldOnThePauseButtonSteersNothingOnAScreenOfAnyShape) {
+    for (const PixelSize window :
+         {PixelSize{960, 720}, PixelSize{1200, 720}, PixelSize{1280, 720}, PixelSize{1680, 720}}) {
+        Screen::SetShape(window);
+        StartEmptyMission();
+        for (const ControlType controls : {ControlType::DynamicOffset, ControlType::FixedOffset, ControlType::Swipe}) {
+            PlayerShip::mControlType = controls;
+            RunSeconds(1.f);
+            const Vec2 start = ShipPoint();
+            Press(ScreenPoint(PauseButton::mSelf->m_ForeGround_Pause->Owner()).value(), Finger(0));
+            RunSeconds(0.5f);
+            EXPECT_FALSE(Ship().m_IsPlayerFiring) << window.width << " " << static_cast<int>(controls);
+            EXPECT_EQ(ShipPoint(), start) << window.width << " " << static_cast<int>(controls);
+            Release(Finger(0));
+            RunFrames(2);
+            EXPECT_TRUE(PauseButton::mGamePaused) << window.width;
+            PauseButton::mSelf->Toggle(false);
+        }
+    }
 }
 
 TEST_F(PlayerShipTest, TheScreenEdgeStopsOneAxisAndKeysAloneMoveNothing) {
