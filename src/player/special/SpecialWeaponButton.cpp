@@ -77,7 +77,8 @@ void EndEffect(SpecialWeaponType weapon, PlayerShip& ship, bool respawning) {
             if (!respawning) CallIfPresent(FlameNovaEffect::mSelf, &FlameNovaEffect::ResetAll);
             return;
         case TimeWarp:
-            if (!respawning) ship.CancelInvoke("EndTimeWarp");
+            // The reset leaves it charged, so a new warp can start before the last one's end is due.
+            ship.CancelInvoke("EndTimeWarp");
             return ship.EndTimeWarp();
         case AbsorbtionShield:
             if (HasShield(ship, ShieldType::Absorbtion)) ship.DisableShield();

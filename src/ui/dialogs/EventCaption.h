@@ -16,7 +16,11 @@ public:
     engine::Event<FadeState> OnFadeComplete;
 
     void Show(std::string_view caption, engine::Color color, float fadeDelay = 0.65f);
-    void Hide() { Owner().SetActive(false); }
+    /// With the fade that the last showing left waiting, which would cut the next one short.
+    void Hide() {
+        CancelInvoke("FadeAway");
+        Owner().SetActive(false);
+    }
     void StartFadeIn(float speed);
     void StartFadeOut(float speed);
     void SetColor(engine::Color color);

@@ -10,6 +10,7 @@
 #include "player/special/ForceBlastEffect.h"
 #include "player/special/MeshLightningManager.h"
 #include "player/special/SpecialWeaponTest.h"
+#include "player/special/TimeWarpRippleEffect.h"
 
 using namespace engine;
 
@@ -115,6 +116,21 @@ TEST_F(SpecialEffects, ALaserBurnsOnSceneTimeAndMoreSlowlyDuringAWarp) {
     laser.InvokeFire(0.1f, 1.f);
     laser.Reset();
     EXPECT_EQ(DamageTakenIn(1.f), 0);
+}
+
+TEST_F(SpecialEffects, AWarpFiredAfterARespawnLastsItsWholeTime) {
+    StartWith(Weapon::TimeWarp);
+    const auto warped = [] { return TimeWarpRippleEffect::mTimeWarpSpeedOn; };
+    TapButton(Weapon::TimeWarp);
+    ASSERT_TRUE(warped());
+    RunSeconds(0.5f);
+    Player().Detonate();
+    ASSERT_TRUE(RunUntil([] { return IsCharged(Weapon::TimeWarp); }));
+    EXPECT_FALSE(warped()) << "the respawn ends the warp";
+    TapButton(Weapon::TimeWarp);
+    ASSERT_TRUE(warped());
+    EXPECT_FALSE(RunUntil([&] { return !warped(); }, 2.9f));
+    EXPECT_TRUE(RunUntil([&] { return !warped(); }, 0.2f));
 }
 
 TEST_F(SpecialEffects, EveryBoltStrikesOnceTheFirstIncluded) {
