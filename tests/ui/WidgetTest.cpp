@@ -458,21 +458,23 @@ TEST_F(WidgetTest, CaptionsAndAlertsFadeAwayByThemselves) {
     EXPECT_FALSE(AlertMessage::mSelf->Owner().IsActive());
 }
 
-TEST_F(WidgetTest, ACaptionHiddenAndShownAgainWaitsItsFullTimeBeforeFading) {
+TEST_F(WidgetTest, ACaptionShownAgainWaitsItsFullTimeBeforeFadingWhetherOrNotItWasHidden) {
     EventCaption& caption = *EventCaption::mSelf;
     Note(caption.OnFadeComplete, "faded");
     const auto alpha = [&] { return caption.Owner().Get<Renderer>()->DrawnMaterials().front()->GetColor().a; };
-    caption.Show("Reset", kWhite);
-    RunSeconds(0.4f);
-    caption.Hide();
-    caption.Show("No Points To Deallocate", Color{1.f, 0.f, 0.f});
-    RunSeconds(0.6f);
-    EXPECT_EQ(alpha(), 1.f);
-    RunSeconds(0.55f);
-    EXPECT_LT(alpha(), 1.f);
-    EXPECT_GT(alpha(), 0.f);
-    RunSeconds(0.6f);
-    EXPECT_THAT(m_Events, ElementsAre("faded"));
+    for (const bool hidden : {true, false}) {
+        caption.Show("Reset", kWhite);
+        RunSeconds(0.4f);
+        if (hidden) caption.Hide();
+        caption.Show("No Points To Deallocate", Color{1.f, 0.f, 0.f});
+        RunSeconds(0.6f);
+        EXPECT_EQ(alpha(), 1.f) << hidden;
+        RunSeconds(0.55f);
+        EXPECT_LT(alpha(), 1.f) << hidden;
+        EXPECT_GT(alpha(), 0.f) << hidden;
+        RunSeconds(0.6f);
+        EXPECT_THAT(TakeEvents(), ElementsAre("faded")) << hidden;
+    }
 }
 
 TEST_F(WidgetTest, AnAlertThatIsShownBeforeItsStartStaysUp) {

@@ -21,6 +21,8 @@ void EventCaption::Show(std::string_view caption, Color color, float fadeDelay) 
     if (m_TextMesh) m_TextMesh->SetText(caption);
     m_FadeState = FadeState::None;
     SetColor(color.WithAlpha(1.f));
+    // Each showing waits its own time; an earlier one's fade would cut this one short.
+    CancelInvoke("FadeAway");
     Invoke("FadeAway", fadeDelay);
 }
 

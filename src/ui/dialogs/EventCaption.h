@@ -16,7 +16,7 @@ public:
     engine::Event<FadeState> OnFadeComplete;
 
     void Show(std::string_view caption, engine::Color color, float fadeDelay = 0.65f);
-    /// With the fade that the last showing left waiting, which would cut the next one short.
+    /// With the fade that the last showing left waiting.
     void Hide() {
         CancelInvoke("FadeAway");
         Owner().SetActive(false);
