@@ -129,12 +129,13 @@ float AppGlobal::GetScaleOffsetForDeviceModel() {
 void AppGlobal::OnFrame() {
     const float now = Time::Now();
     ++m_FrameCount;
-    if (now > m_LastUpdate + m_UpdateInterval) {
+    if (Time::Passed(now, m_LastUpdate + m_UpdateInterval)) {
         m_Fps = static_cast<float>(m_FrameCount) / (now - m_LastUpdate);
         m_FrameCount = 0;
         m_LastUpdate = now;
     }
-    if (m_FPSValueIndex < std::ssize(m_FpsValues) && now > m_LastFPSValueRecorded + m_FPSValueRecordInterval) {
+    if (m_FPSValueIndex < std::ssize(m_FpsValues) &&
+        Time::Passed(now, m_LastFPSValueRecorded + m_FPSValueRecordInterval)) {
         m_FpsValues[m_FPSValueIndex++] = m_Fps;
         m_LastFPSValueRecorded = now;
     }

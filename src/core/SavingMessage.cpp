@@ -64,7 +64,7 @@ void SavingMessage::Show(bool missionComplete) {
 }
 
 void SavingMessage::OnFrame() {
-    if (m_WaitStarted <= 0.f || Time::Now() <= m_WaitStarted + m_WaitDuration) return;
+    if (m_WaitStarted <= 0.f || !Time::Passed(Time::Now(), m_WaitStarted + m_WaitDuration)) return;
     m_WaitStarted = 0.f;
     SavePending();
     if (!LeaderBoardStats::WaitingToUpload() || !WebInterface::mSelf) return BeginFadeOut();

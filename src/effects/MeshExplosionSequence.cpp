@@ -38,7 +38,7 @@ void MeshExplosionSequence::StartSequence(int totalExplosions) {
 
 void MeshExplosionSequence::OnFrame() {
     const float now = LevelManager::SceneTime();
-    if (m_ExplosionsRemaining <= 0 || now <= m_LastExplosion + m_ExplosionFrequency) return;
+    if (m_ExplosionsRemaining <= 0 || !Time::Passed(now, m_LastExplosion + m_ExplosionFrequency)) return;
 
     SharedCode::PlayClip(m_ExplosionClip);
     ParticleSpawnManager::SpawnSpriteSheetEmitter(m_ExplosionEmitter, PickExplosionPoint());

@@ -23,11 +23,11 @@ void IsoMiniGame_AsteroidSpawner::OnCreate() {
 }
 
 void IsoMiniGame_AsteroidSpawner::OnFrame() {
-    if (Time::Now() > m_NextSpawn) {
+    if (Time::Passed(Time::Now(), m_NextSpawn)) {
         for (int left = m_UnitsToSpawn.RandomInt(); left > 0; --left) SpawnAsteroid();
         m_NextSpawn = Time::Now() + m_SpawnFrequency.RandomF();
     }
-    if (Time::Now() > m_LastIncrement + m_IncrementUnitsInterval && m_MaxIncrements > 0) {
+    if (Time::Passed(Time::Now(), m_LastIncrement + m_IncrementUnitsInterval) && m_MaxIncrements > 0) {
         m_UnitsToSpawn.Add(1);
         m_LastIncrement = Time::Now();
         --m_MaxIncrements;

@@ -28,7 +28,7 @@ void IsoMiniGame_FadingMessageManager::ScheduleNext() {
 }
 
 void IsoMiniGame_FadingMessageManager::OnFrame() {
-    if (m_NextSpawn >= Time::Now() || m_CaptionIndex >= m_MessageTimePairs.size()) return;
+    if (!Time::Passed(Time::Now(), m_NextSpawn) || m_CaptionIndex >= m_MessageTimePairs.size()) return;
     ShowMessage(Owner().Position(), m_MessageTimePairs[m_CaptionIndex++].m_Message);
     ScheduleNext();
 }

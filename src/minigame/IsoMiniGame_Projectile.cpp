@@ -24,5 +24,5 @@ void IsoMiniGame_Projectile::Spawn(Vec3 position, Vec3 direction, float speed, f
 
 void IsoMiniGame_Projectile::OnFrame() {
     Owner().Translate(m_Direction * m_Speed * Time::Delta());
-    if (Time::Now() > m_SpawnTime + m_SpawnTimeout) Owner().SetActive(false);
+    if (Time::Passed(Time::Now(), m_SpawnTime + m_SpawnTimeout)) Owner().SetActive(false);
 }

@@ -29,7 +29,7 @@ void IsoMiniGame_Scene::OnCreate() {
 
 // The effects run on this clock, and there is no level manager here to keep it.
 void IsoMiniGame_Scene::OnFrame() {
-    LevelManager::mContinuousTime += Time::Delta();
+    LevelManager::mContinuousTime = Time::Advanced(LevelManager::mContinuousTime, Time::Delta());
 }
 
 void IsoMiniGame_Scene::mSelf_OnDifficultySelected(Difficulty selectedDifficulty, bool /*createNew*/) {

@@ -78,7 +78,7 @@ void IsometricShipController::TiltNose(float degreesRemaining) {
 }
 
 void IsometricShipController::FireWeapons() {
-    if (!IsAlive() || Time::Now() <= m_LastShotfired + mMaxRateOfFire) return;
+    if (!IsAlive() || !Time::Passed(Time::Now(), m_LastShotfired + mMaxRateOfFire)) return;
     m_LastShotfired = Time::Now();
     for (IsoMiniGame_ProjectileManager* gun : m_IsoMiniGame_PlayerWeaponManagers) gun->Fire();
 }

@@ -166,18 +166,18 @@ void LevelManager::ResetBackgroundObjects() {
 void LevelManager::OnFrame() {
     const float delta = Time::Delta();
     mPlayerInfo->m_TotalPlaytime += delta;
-    mContinuousTime += delta;
+    mContinuousTime = Time::Advanced(mContinuousTime, delta);
     Stats::IncrementValue(Stats::StatType::timePlayedInSeconds, delta);
     if (!PauseButton::mGamePaused) RunDueInvokes();
 
     if (IsClockFreeRunning()) {
-        mSceneInfo->m_Time += delta;
+        mSceneInfo->m_Time = Time::Advanced(mSceneInfo->m_Time, delta);
         mSceneInfo->m_MissionPlayTime_InSeconds += delta;
         return;
     }
     if (PauseButton::mGamePaused || m_GameState != GameState::Playing) return;
 
-    mSceneInfo->m_Time += delta;
+    mSceneInfo->m_Time = Time::Advanced(mSceneInfo->m_Time, delta);
     mPlayerInfo->m_TotalGamePlaytime += delta;
     if (!m_AllBossesDying)
         mSceneInfo->m_MissionPlayTime_InSeconds += delta * TimeWarpRippleEffect::TimeWarpSpeedOffset();
@@ -214,7 +214,7 @@ void LevelManager::CancelCall(std::string_view functionName, Component& script) 
 
 void LevelManager::RunDueInvokes() {
     // They run after the frame steps, so a called method is free to change the list.
-    const auto isDue = [now = SceneTime()](const GameplayInvoke& call) { return call.m_endTime <= now; };
+    const auto isDue = [now = SceneTime()](const GameplayInvoke& call) { return Time::Reached(now, call.m_endTime); };
     for (const GameplayInvoke& call : m_GameplayInvokes)
         if (isDue(call) && call.m_InvokingScript) call.m_InvokingScript->Invoke(call.m_FunctionName, 0.f);
     std::erase_if(m_GameplayInvokes, isDue);

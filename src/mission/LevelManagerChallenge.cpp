@@ -87,7 +87,7 @@ void LevelManager::UpdateHenchmenBattle() {
         SaveCheckpoint();
     } else if (m_EndMissionStarted == 0.f) {
         m_EndMissionStarted = SceneTime();
-    } else if (SceneTime() > m_EndMissionStarted + kClosingWait) {
+    } else if (Time::Passed(SceneTime(), m_EndMissionStarted + kClosingWait)) {
         EndMissionChallenge();
     }
 }
@@ -135,7 +135,7 @@ void LevelManager::CheckMissionSequence() {
 }
 
 void LevelManager::UpdateShardAutoSpawn() {
-    if (m_NextShardSpawn > SceneTime()) return;
+    if (!Time::Reached(SceneTime(), m_NextShardSpawn)) return;
     if (m_NextShardSpawn > 0.f) DropBonusShards();
     m_NextShardSpawn = SceneTime() + kBonusShardDelayRange.RandomF();
 }

@@ -161,7 +161,7 @@ void MissionSpawnManager::UpdateSpawn() {
 
 void MissionSpawnManager::SpawnBonusEnemyWhenDue() {
     SharedCode::PlayerInfo& player = *LevelManager::mPlayerInfo;
-    if (player.m_TotalGamePlaytime < player.NextBonusEnemy()) return;
+    if (!Time::Reached(player.m_TotalGamePlaytime, player.NextBonusEnemy())) return;
     if (EnemyManager* dropper = ManagerFor(EnemyType::WaypointCrateDropper))
         dropper->ManualSpawnAroundScreen(1, 0.f, kBonusEnemyDifficulty);
     player.m_SpawnNextBonusEnemy = 0;
@@ -181,8 +181,8 @@ bool MissionSpawnManager::IsHeldByCurrentTrigger() {
 
 bool MissionSpawnManager::IsNextTriggerDue() const {
     const SharedCode::SceneInfo& run = *LevelManager::mSceneInfo;
-    if (run.m_Time >= run.m_EnemyLastSpawn + run.m_EnemySpawnWait) return true;
-    return run.m_Time >= run.m_EnemyLastSpawn + kShortestWait && AreAllShipsAvailable();
+    if (Time::Reached(run.m_Time, run.m_EnemyLastSpawn + run.m_EnemySpawnWait)) return true;
+    return Time::Reached(run.m_Time, run.m_EnemyLastSpawn + kShortestWait) && AreAllShipsAvailable();
 }
 
 std::optional<MissionSpawnManager::SpawnTrigger> MissionSpawnManager::GetEnemySpawnTrigger() {

@@ -107,7 +107,7 @@ void PickupManager::SpawnPickup(PickupType type, Vec3 source, int quantity, floa
     if (IsRunningOnShip(type)) type = PickupType::ExperienceShard;
 
     const float lastDrop = LevelManager::mSceneInfo->m_LastSpawnTimes[Index(type)];
-    if (LevelManager::SceneTime() >= lastDrop + DropInterval(type, forceShardChance))
+    if (Time::Reached(LevelManager::SceneTime(), lastDrop + DropInterval(type, forceShardChance)))
         ForceSpawnPickup(type, source, quantity, radius, false);
 }
 

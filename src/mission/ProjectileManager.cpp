@@ -120,8 +120,9 @@ void ProjectileManager::OnFrame() {
 bool ProjectileManager::IsTimedLaunchDue() const {
     const float now = LevelManager::SceneTime();
     if (m_ManageSpawnType == ManageSpawnType::Invoked)
-        return m_InvokeSettings && now > m_InvokeSettings->m_InvokeStarted + m_InvokeSettings->m_FuseLength;
-    if (now <= m_LastSpawn + m_SpawnTime) return false;
+        return m_InvokeSettings &&
+               Time::Passed(now, m_InvokeSettings->m_InvokeStarted + m_InvokeSettings->m_FuseLength);
+    if (!Time::Passed(now, m_LastSpawn + m_SpawnTime)) return false;
     return m_ManageSpawnType == ManageSpawnType::Continuous || AreAllProjectilesAvailable();
 }
 

@@ -398,11 +398,11 @@ void SpriteBase::TrackOutsideScreen() {
     if (m_Class == CollisionClass::PlayerWeapon && !m_HasEnteredScreen && !hasAllowance) {
         Kill();
     } else if (!m_IgnoreScreenBounds) {
-        const bool overdue = !hasAllowance || now > m_LastTimeInBounds + m_TimeAllowedOutOfBounds;
+        const bool overdue = !hasAllowance || Time::Passed(now, m_LastTimeInBounds + m_TimeAllowedOutOfBounds);
         if (!m_HasEnteredScreen || !overdue || m_DelayedKillInvoked) return;
         IncrementMissedShards();
         KillAfterDelay();
-    } else if (m_Class == CollisionClass::Enemy && now > m_LastTimeInBounds + kMaxTimeAway) {
+    } else if (m_Class == CollisionClass::Enemy && Time::Passed(now, m_LastTimeInBounds + kMaxTimeAway)) {
         Withdraw();
     }
 }

@@ -94,7 +94,7 @@ void SpriteBase::ProcessCollision(SpriteBase& other) {
 }
 
 bool SpriteBase::AbortCollision() {
-    if (m_AbortCollisionUntil > 0.f && m_AbortCollisionUntil > LevelManager::SceneTime()) return true;
+    if (m_AbortCollisionUntil > 0.f && !Time::Reached(LevelManager::SceneTime(), m_AbortCollisionUntil)) return true;
     m_AbortCollisionUntil = 0.f;
     return false;
 }
@@ -181,7 +181,7 @@ bool SpriteBase::IsPlayerShieldEnabled() const {
     const PlayerShip& ship = *m_PlayerShip;
     if (ship.m_ShieldFadeOutCounter > 0) return true;
     return ship.m_ShieldStartTime > 0.f &&
-           LevelManager::SceneTime() < ship.m_ShieldStartTime + ship.ShieldTotalTimeout();
+           !Time::Reached(LevelManager::SceneTime(), ship.m_ShieldStartTime + ship.ShieldTotalTimeout());
 }
 
 bool SpriteBase::ApplyDamage(int damage, SpriteBase* collidingSprite, bool collidingSpriteIsTempPlayerWeapon) {
@@ -215,7 +215,7 @@ bool SpriteBase::IsHitTooSoon(const SpriteBase* collidingSprite) const {
     if (!collidingSprite || collidingSprite->m_Class == Class::PlayerWeapon) return false;
     if (m_Class == Class::SequenceObject) return false;
     if (collidingSprite->m_DeflectedByPlayer && collidingSprite->m_ColliderEnabled) return false;
-    return LevelManager::SceneTime() <= m_LastImpact + m_ImpactDelay;
+    return !Time::Passed(LevelManager::SceneTime(), m_LastImpact + m_ImpactDelay);
 }
 
 void SpriteBase::FlashImpactColor() {

@@ -37,13 +37,13 @@ enum class TimerEvent { None, Flip, End };
 /// One frame of a power-up that runs for its time and then blinks out.
 TimerEvent StepTimer(float& startTime, float totalTimeout, int& flipsLeft, float& lastFlip) {
     const float now = LevelManager::SceneTime();
-    if (lastFlip > 0.f && now >= lastFlip + kFlipSeconds) {
+    if (lastFlip > 0.f && Time::Reached(now, lastFlip + kFlipSeconds)) {
         if (flipsLeft <= 0) return TimerEvent::End;
         --flipsLeft;
         lastFlip = now;
         return TimerEvent::Flip;
     }
-    if (startTime > 0.f && now > startTime + totalTimeout) {
+    if (startTime > 0.f && Time::Passed(now, startTime + totalTimeout)) {
         startTime = 0.f;
         flipsLeft = kFadeOutFlips;
         lastFlip = now;
@@ -168,13 +168,13 @@ void PlayerShip::DisableSuperCharger() {
 }
 
 void PlayerShip::UpdateSuperChargerTimer() {
-    if (IsSuperCharged() && LevelManager::SceneTime() > m_SuperChargerStartTime + m_SuperChargerTimeout)
+    if (IsSuperCharged() && Time::Passed(LevelManager::SceneTime(), m_SuperChargerStartTime + m_SuperChargerTimeout))
         DisableSuperCharger();
 }
 
 void PlayerShip::UpdateRegeneration() {
     const float due = m_NextHealthRegen - (IsSuperCharged() ? HealthRegenDelay() * 0.5f : 0.f);
-    if (m_RegenerationRate <= 0 || due >= LevelManager::SceneTime()) return;
+    if (m_RegenerationRate <= 0 || !Time::Passed(LevelManager::SceneTime(), due)) return;
     if (int& health = m_SpriteBase->m_Health; health < CombinedMaxHealth()) {
         health = Clamp(health + m_RegenerationRate, 0, CombinedMaxHealth());
         if (PlayerHealthMeter3D::mSelf) PlayerHealthMeter3D::mSelf->UpdateBlocks();

@@ -49,8 +49,8 @@ void PlayerShip::OnFixedStep() {
     m_IsPlayerFiring = false;
     const bool initializing =
         LevelManager::mSelf && LevelManager::mSelf->m_GameState == LevelManager::GameState::Initializing;
-    if (PauseButton::mGamePaused || initializing || !IsAliveOrSpawning() || Time::Now() < m_IgnoreInputUntil ||
-        !m_mainCamera) {
+    if (PauseButton::mGamePaused || initializing || !IsAliveOrSpawning() ||
+        !Time::Reached(Time::Now(), m_IgnoreInputUntil) || !m_mainCamera) {
         m_MovementFingerIndex = -1;
         m_LastTouchCount = 0;
         return;

@@ -36,7 +36,7 @@ void BackgroundSpriteManager::OnCreate() {
 void BackgroundSpriteManager::OnFrame() {
     const float now = Clock();
     if (m_NextSpawn > 0.f) {
-        if (now <= m_NextSpawn) return;
+        if (!Time::Passed(now, m_NextSpawn)) return;
         SpawnSprite();
     }
     m_NextSpawn = now + EffectRandom().Range(m_MinSpawn, m_MaxSpawn);

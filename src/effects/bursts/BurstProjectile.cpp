@@ -36,7 +36,7 @@ void BurstProjectile::Detonate(Vec3 origin) {
 void BurstProjectile::UpdateParticles(float time, float deltaTime) {
     for (Emitter& emitter : m_Emitters) {
         if (!emitter.flying) continue;
-        emitter.flying = time < m_StartTime + emitter.duration;
+        emitter.flying = !Time::Reached(time, m_StartTime + emitter.duration);
         if (emitter.flying) {
             emitter.system->Owner().Translate(emitter.direction * (deltaTime * m_BurstSpeed));
         } else {

@@ -34,7 +34,7 @@ void Explosion::OnFrame() {
         --delayCount;
         return;
     }
-    if (Time::Now() < lastFrameTime + timeBetweenFrames) return;
+    if (!Time::Reached(Time::Now(), lastFrameTime + timeBetweenFrames)) return;
     lastFrameTime = Time::Now();
     Owner().TranslateLocal(kUp * deltaY);
     deltaY += lift;

@@ -18,7 +18,7 @@ void HarmfulBolt::Describe(Description<HarmfulBolt>& type) {
 
 void HarmfulBolt::CheckCollision(Vec3 from, Vec3 to) {
     const float now = LevelManager::SceneTime();
-    if (now <= m_LastHit + m_HitGap) return;
+    if (!Time::Passed(now, m_LastHit + m_HitGap)) return;
     const auto hit = Physics::Linecast({from.x, from.y, 0.f}, {to.x, to.y, 0.f}, m_HitLayers);
     SpriteBase* sprite = hit ? hit->collider->Owner().Get<SpriteBase>() : nullptr;
     if (!sprite) return;

@@ -24,7 +24,7 @@ void LightningBoltController::OnCreate() {
 }
 
 void LightningBoltController::OnFrame() {
-    if (m_NextSwitch > 0.f && m_NextSwitch < LevelManager::SceneTime()) ToggleBolts(!m_On);
+    if (m_NextSwitch > 0.f && Time::Passed(LevelManager::SceneTime(), m_NextSwitch)) ToggleBolts(!m_On);
 }
 
 void LightningBoltController::ToggleBolts(bool enable) {

@@ -29,7 +29,7 @@ void ShockBeam::DoElectricArc() {
 
 void ShockBeam::OnFrame() {
     if (!m_Source || !m_Target) return;
-    if (Time::Now() >= m_stopTime) return DoElectricArc();
+    if (Time::Reached(Time::Now(), m_stopTime)) return DoElectricArc();
     LineRenderer& line = *Owner().Get<LineRenderer>();
     line.SetPoint(0, m_Source->Position() + m_Offset);
     line.SetPoint(1, m_Target->Position() + m_Offset);

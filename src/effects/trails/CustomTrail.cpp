@@ -101,7 +101,7 @@ void CustomTrail::RebuildMeshFixed(Vec3 source) {
 }
 
 bool CustomTrail::ShiftSamples() {
-    if (Time::Now() <= m_LastShift + m_VertexGap) return false;
+    if (!Time::Passed(Time::Now(), m_LastShift + m_VertexGap)) return false;
     std::shift_right(m_CenterPointsFixed.begin(), m_CenterPointsFixed.end(), 2);
     m_LastShift = Time::Now();
     if (m_MaxVisibleFixedQuad < std::ssize(m_CenterPointsFixed)) m_MaxVisibleFixedQuad += 2;
@@ -110,8 +110,9 @@ bool CustomTrail::ShiftSamples() {
 
 void CustomTrail::UpdateDecayAlphas() {
     if (!m_DecayStartTime) return;
-    const float progress = (LevelManager::mContinuousTime - *m_DecayStartTime) / kDecaySeconds;
-    if (progress < 1.f) {
+    const float now = LevelManager::mContinuousTime;
+    if (!Time::Reached(now, *m_DecayStartTime + kDecaySeconds)) {
+        const float progress = std::min((now - *m_DecayStartTime) / kDecaySeconds, 1.f);
         m_ShownVertices = m_MaxVisibleFixedQuad - TruncateToInt(progress * static_cast<float>(m_MaxVisibleFixedQuad));
         Upload();
     } else {

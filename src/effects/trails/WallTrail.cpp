@@ -27,7 +27,7 @@ void WallTrail::OnLateFrame() {
 }
 
 void WallTrail::UpdateSections() {
-    while (!sections.empty() && Time::Now() > sections.back().time + m_Lifetime) sections.pop_back();
+    while (!sections.empty() && Time::Passed(Time::Now(), sections.back().time + m_Lifetime)) sections.pop_back();
     const Vec3 position = Owner().Position();
     if (sections.empty() || SquaredLength(sections.front().point - position) > minDistance * minDistance)
         sections.insert(sections.begin(), {position, m_AlwaysUp ? kUp : Owner().Up(), Time::Now()});

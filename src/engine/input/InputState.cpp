@@ -112,7 +112,7 @@ bool InputState::BeginTouch(const FingerEvent& event) {
 }
 
 int InputState::CountTap(Vec2 position) {
-    const bool repeats = m_LastTap && Time::Now() - m_LastTap->time <= kRepeatedTapSeconds &&
+    const bool repeats = m_LastTap && !Time::Passed(Time::Now(), m_LastTap->time + kRepeatedTapSeconds) &&
                          Distance(position, m_LastTap->position) <= kRepeatedTapPixels;
     m_LastTap = Tap{position, Time::Now(), repeats ? m_LastTap->count + 1 : 1};
     return m_LastTap->count;

@@ -161,7 +161,7 @@ void World::DestroyLater(Object& object, float delay) {
 void World::DestroyDoomed() {
     for (std::size_t i = 0; i < m_DoomedObjects.size(); ++i) {
         const DoomedObject doomed = m_DoomedObjects[i];
-        if (doomed.object && doomed.time <= Time::Now()) DestroyNow({doomed.object.Get()});
+        if (doomed.object && Time::Reached(Time::Now(), doomed.time)) DestroyNow({doomed.object.Get()});
     }
     std::erase_if(m_DoomedObjects, [](const DoomedObject& doomed) { return !doomed.object; });
     for (std::size_t i = 0; i < m_DoomedComponents.size(); ++i)

@@ -46,7 +46,7 @@ void AnimatedTextManager::OnStart() {
 }
 
 void AnimatedTextManager::OnFrame() {
-    if (m_started && m_NextLaunch < Time::Now()) LaunchNext();
+    if (m_started && Time::Passed(Time::Now(), m_NextLaunch)) LaunchNext();
 }
 
 void AnimatedTextManager::LaunchNext() {

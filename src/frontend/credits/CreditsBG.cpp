@@ -43,7 +43,8 @@ void CreditsBG::OnStart() {
 }
 
 void CreditsBG::SpawnNextCaption() {
-    if (ScreenFade::IsFading() || m_FadeOutStarted || Time::Now() <= m_LastCaptionSpawned + m_spawnGap) return;
+    if (ScreenFade::IsFading() || m_FadeOutStarted || !Time::Passed(Time::Now(), m_LastCaptionSpawned + m_spawnGap))
+        return;
     if (m_CaptionIndex == m_TextMeshFades.size()) return Leave();
     if (!m_EnableSpawning) return;
     TextMeshFade& caption = *m_TextMeshFades[m_CaptionIndex];

@@ -36,7 +36,7 @@ void MissionMapMessage::Show(std::string_view message) {
 }
 
 void MissionMapMessage::OnFrame() {
-    if (m_WaitStarted <= 0.f || Time::Now() <= m_WaitStarted + m_WaitDuration) return;
+    if (m_WaitStarted <= 0.f || !Time::Passed(Time::Now(), m_WaitStarted + m_WaitDuration)) return;
     m_WaitStarted = 0.f;
     m_MeshFadeRecursive->StartFadeOut(kFadeSpeed);
 }

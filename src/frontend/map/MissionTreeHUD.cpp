@@ -108,7 +108,7 @@ void MissionTreeHUD::OnCreate() {
     };
     const auto listenAtTop = [&](Clickable3DObject& button, void (*action)()) {
         listen(button, [this, action] {
-            if (Time::Now() >= m_TopButtonsLiveAt) action();
+            if (Time::Reached(Time::Now(), m_TopButtonsLiveAt)) action();
         });
     };
     listen(*m_Button_Start, StartMission);

@@ -23,7 +23,9 @@ public:
     /// Puts the ship on the selected tile, facing the next one.
     void ForcePosition();
     void SetLastDragged() { m_LastDragged = engine::Time::Now(); }
-    bool IgnoreTileClicks() const { return m_IsDragging || engine::Time::Now() < m_LastDragged + 1.f; }
+    bool IgnoreTileClicks() const {
+        return m_IsDragging || !engine::Time::Reached(engine::Time::Now(), m_LastDragged + 1.f);
+    }
     /// Null without a selection.
     MissionTreeTile* SelectedTile() const;
     void ToggleSelectionBorder(bool show) const;

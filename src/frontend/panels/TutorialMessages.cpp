@@ -89,7 +89,7 @@ void TutorialMessages::OnStart() {
 }
 
 void TutorialMessages::OnFrame() {
-    if (!m_IsShowing && IsVisible() && Time::Now() > m_LastTipHidden + m_MinTipGap) Show();
+    if (!m_IsShowing && IsVisible() && Time::Passed(Time::Now(), m_LastTipHidden + m_MinTipGap)) Show();
 }
 
 void TutorialMessages::OnDestroy() {
@@ -150,7 +150,7 @@ void TutorialMessages::ToggleChildren(bool show) {
 
 void TutorialMessages::m_Button_Ok_OnMouseUp() {
     PauseButton::mGamePaused = false;
-    if (Time::Now() <= m_LastPress + kPressGap) return;
+    if (!Time::Passed(Time::Now(), m_LastPress + kPressGap)) return;
     CompleteTutorialMessage(m_CurrentMessage);
     m_LastPress = Time::Now();
     if (m_CurrentMessage != MessageType::ShardGoals || !PlayMessageIfIncomplete(MessageType::PauseMenu_Open)) Hide();

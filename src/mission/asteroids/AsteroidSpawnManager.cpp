@@ -50,7 +50,7 @@ void AsteroidSpawnManager::ResetAll() {
 }
 
 void AsteroidSpawnManager::OnFrame() {
-    if (!MaySpawn() || m_NextBurst > LevelManager::SceneTime()) return;
+    if (!MaySpawn() || !Time::Reached(LevelManager::SceneTime(), m_NextBurst)) return;
     if (m_NextBurst > 0.f) StartBurst();
     m_NextBurst = LevelManager::SceneTime() + m_BurstGap.RandomF();
 }

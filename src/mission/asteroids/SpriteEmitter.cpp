@@ -20,5 +20,5 @@ void SpriteEmitter::ResetSpawn() {
 }
 
 void SpriteEmitter::OnFrame() {
-    if (!PauseButton::mGamePaused && LevelManager::SceneTime() > m_LastSpawn + m_SpawnTime) ResetSpawn();
+    if (!PauseButton::mGamePaused && Time::Passed(LevelManager::SceneTime(), m_LastSpawn + m_SpawnTime)) ResetSpawn();
 }

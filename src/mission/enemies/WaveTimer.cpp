@@ -30,5 +30,5 @@ void WaveTimer::NoteSpawn() {
 
 bool WaveTimer::IsDue(float stretch) const {
     return m_SpawnType == SpawnType::Automatic && !PauseButton::mGamePaused &&
-           LevelManager::SceneTime() > m_LastSpawn + m_SpawnTime * stretch;
+           Time::Passed(LevelManager::SceneTime(), m_LastSpawn + m_SpawnTime * stretch);
 }

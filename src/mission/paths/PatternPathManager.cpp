@@ -46,7 +46,7 @@ int PatternPathStage::NextIndex() {
 }
 
 bool PatternPathStage::IsSpawnReady() const {
-    return m_NextSpawn < LevelManager::SceneTime();
+    return Time::Passed(LevelManager::SceneTime(), m_NextSpawn);
 }
 
 void PatternPathStage::Reset() {
@@ -130,7 +130,7 @@ void PatternPathManager::AwaitStage(PatternPathStage& stage) {
     const float now = LevelManager::SceneTime();
     if (m_StartStage == 0.f && stage.m_StageDelay.m_Max > 0.f) {
         m_StartStage = now + stage.m_StageDelay.RandomF();
-    } else if (m_StartStage < now) {
+    } else if (Time::Passed(now, m_StartStage)) {
         stage.m_StageStarted = true;
         m_StartStage = 0.f;
         if (Settings::IsDevelopmentEditor()) Log::Debug("Stage {} started: {}", m_StageIndex + 1, Owner().Name());

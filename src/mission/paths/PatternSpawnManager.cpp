@@ -110,7 +110,7 @@ void PatternSpawnManager::OnFrame() {
 void PatternSpawnManager::UpdateIndexedPatternSpawn(int mgrIndex) {
     const int pools = static_cast<int>(m_ProjectileManagers.size());
     const float now = LevelManager::SceneTime();
-    if (mgrIndex < 0 || mgrIndex >= pools || now < m_PatternLastSpawn + m_PatternSpawnDelay) return;
+    if (mgrIndex < 0 || mgrIndex >= pools || !Time::Reached(now, m_PatternLastSpawn + m_PatternSpawnDelay)) return;
     const std::optional<Trigger> next = GetNextIndexedPatternSpawnValues();
     if (!next) return;
 

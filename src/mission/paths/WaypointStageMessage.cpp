@@ -29,5 +29,5 @@ bool WaypointStageMessage::Contains(int index) const {
 
 bool WaypointStageMessage::CanRun(float time) const {
     return m_MessageType != MessageType::Continuous || m_LastContinuousCall == 0.f ||
-           m_LastContinuousCall + m_ContinuousGap < time;
+           engine::Time::Passed(time, m_LastContinuousCall + m_ContinuousGap);
 }

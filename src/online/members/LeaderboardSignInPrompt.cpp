@@ -66,7 +66,7 @@ void LeaderboardSignInPrompt::Toggle(bool show) {
 }
 
 void LeaderboardSignInPrompt::OnFrame() {
-    if (m_DisplayDuration <= 0.f || Time::Now() <= m_StartTime + m_DisplayDuration) return;
+    if (m_DisplayDuration <= 0.f || !Time::Passed(Time::Now(), m_StartTime + m_DisplayDuration)) return;
     m_DisplayDuration = 0.f;
     m_MeshFadeRecursive->SetAlpha(1.f);
     m_MeshFadeRecursive->StartFadeOut(kFadeOutSpeed);

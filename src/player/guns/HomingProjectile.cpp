@@ -38,7 +38,7 @@ void HomingProjectile::SetHomingBehavior(int homingCount, float turnSpeedPerModi
 }
 
 bool HomingProjectile::CanSeek() const {
-    return m_SeekDelayStart == 0.f || LevelManager::SceneTime() > m_SeekDelayStart + m_SeekDelay;
+    return m_SeekDelayStart == 0.f || Time::Passed(LevelManager::SceneTime(), m_SeekDelayStart + m_SeekDelay);
 }
 
 void HomingProjectile::m_SpriteBase_OnSpriteSpawn() {

@@ -165,7 +165,7 @@ void LaserBeam::OnFrame() {
 
 void LaserBeam::UpdateFiring() {
     PlayHum();
-    if (m_FireDuration > 0.f && LevelManager::SceneTime() > m_TimeFired + m_FireDuration) StopFiring();
+    if (m_FireDuration > 0.f && Time::Passed(LevelManager::SceneTime(), m_TimeFired + m_FireDuration)) StopFiring();
     if (m_FireEmitter) m_FireEmitter->Emit(kMuzzleParticles);
 
     const Vec3 origin = Owner().Position();
@@ -191,7 +191,7 @@ void LaserBeam::UpdateIdle() {
         m_LastHit = 0.f;
         StopHum();
     }
-    if (m_Invoking && LevelManager::SceneTime() > m_InvokeStarted + m_InvokeFuse) FireInvoked();
+    if (m_Invoking && Time::Passed(LevelManager::SceneTime(), m_InvokeStarted + m_InvokeFuse)) FireInvoked();
 }
 
 Vec3 LaserBeam::Direction() const {
@@ -210,7 +210,8 @@ void LaserBeam::Touch(const RayHit& hit) {
         StopFiring();
     }
 
-    if (now <= m_LastHit + m_HitGap + m_HitGap * (1.f - TimeWarpRippleEffect::TimeWarpSpeedOffset())) return;
+    if (!Time::Passed(now, m_LastHit + m_HitGap + m_HitGap * (1.f - TimeWarpRippleEffect::TimeWarpSpeedOffset())))
+        return;
     SharedCode::PlayClip(m_HitSound, kVolume);
     if (sprite && CanBeHurt(*sprite)) Hurt(*sprite);
     m_LastHit = now;

@@ -165,7 +165,7 @@ void WeaponMount::OnFrame() {
     PlayerShip* ship = PlayerShip::mSelf;
     if (PauseButton::mGamePaused || !m_HasWarheads || !ship) return;
     const float interval = InitialSpawnTime() * (ship->IsSuperCharged() ? 0.5f : 1.f);
-    if (LevelManager::SceneTime() <= m_LastSpawn + interval) return;
+    if (!Time::Passed(LevelManager::SceneTime(), m_LastSpawn + interval)) return;
     if (!IsGunnerMount() && !ship->m_IsPlayerFiring) return;
 
     switch (ProjectileType()) {

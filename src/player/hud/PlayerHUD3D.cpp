@@ -107,7 +107,7 @@ void PlayerHUD3D::InitButtons() {
 void PlayerHUD3D::OnFrame() {
     UpdateMeters();
     SetTimeText();
-    if (Time::Now() > m_DamageOverlayEnabled + m_DamageOverlayDuration) m_DamageOverlay->SetEnabled(false);
+    if (Time::Passed(Time::Now(), m_DamageOverlayEnabled + m_DamageOverlayDuration)) m_DamageOverlay->SetEnabled(false);
     if (PauseButton::mGamePaused) return;
     SetScoreText();
     UpdateScoreMultiplierCaption();
@@ -160,7 +160,7 @@ void PlayerHUD3D::SetLivesText() {
 
 void PlayerHUD3D::ShowDamage() {
     if (mSelf && !mSelf->m_DamageOverlay->IsEnabled() &&
-        Time::Now() > mSelf->m_DamageOverlayEnabled + mMinDamageOverlayGap)
+        Time::Passed(Time::Now(), mSelf->m_DamageOverlayEnabled + mMinDamageOverlayGap))
         mSelf->Flash(mSelf->m_DamageColor);
 }
 

@@ -80,7 +80,7 @@ void LaserBeamNovaEffect::ResetAll() {
 
 void LaserBeamNovaEffect::OnFrame() {
     if (m_StartTime <= 0.f) return;
-    if (LevelManager::SceneTime() < m_StartTime + m_Duration) {
+    if (!Time::Reached(LevelManager::SceneTime(), m_StartTime + m_Duration)) {
         UpdateLaserDirection();
     } else {
         m_StartTime = 0.f;

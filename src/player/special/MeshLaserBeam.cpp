@@ -94,14 +94,14 @@ void MeshLaserBeam::OnFrame() {
     const bool silent = PauseButton::mGamePaused || !GameOptions::SoundOn();
     m_AudioSource->SetVolume(silent ? 0.f : m_InitialVolume * GameOptions::SoundVolume());
 
-    const bool spent = m_StartTime > 0.f && LevelManager::SceneTime() >= m_StartTime + m_Duration;
+    const bool spent = m_StartTime > 0.f && Time::Reached(LevelManager::SceneTime(), m_StartTime + m_Duration);
     if (spent || (LevelManager::mSelf && !LevelManager::IsPlaying())) Hide();
 }
 
 void MeshLaserBeam::HandleCollision(SpriteBase* spriteBase) {
     if (!spriteBase || !spriteBase->m_HasEnteredScreen) return;
     const float now = LevelManager::SceneTime();
-    if (now < spriteBase->m_LastImpact + mPlasmaBeamImpactDelay || spriteBase->AbortCollision()) return;
+    if (!Time::Reached(now, spriteBase->m_LastImpact + mPlasmaBeamImpactDelay) || spriteBase->AbortCollision()) return;
     SharedCode::PlayClip(m_AudioClip_Hit);
     if (spriteBase->m_ColliderEnabled) Burn(*spriteBase);
     spriteBase->m_LastImpact = now;

@@ -78,7 +78,7 @@ void MeshLightningManager::OnFrame() {
     }
     if (!LevelManager::IsPlaying()) return Hide();
     RebuildMesh();
-    if (LevelManager::SceneTime() < m_BoltStarted + m_BoltDuration) return;
+    if (!Time::Reached(LevelManager::SceneTime(), m_BoltStarted + m_BoltDuration)) return;
     if (m_TargetSprite) Strike(*m_TargetSprite);
     Hide();
 }

@@ -39,7 +39,7 @@ void MissileStream::OnFrame() {
     PlayerShip* ship = PlayerShip::mSelf;
     if (!ship || !ship->IsAliveOrSpawning()) return ResetQueuedMissiles();
     const float now = LevelManager::SceneTime();
-    if (now < m_LastShotFired + m_RateOfFire) return;
+    if (!Time::Reached(now, m_LastShotFired + m_RateOfFire)) return;
 
     int left = std::min(m_MissilesPerLaunch, m_ShotsToFire);
     for (Projectile* missile : m_Missiles) {

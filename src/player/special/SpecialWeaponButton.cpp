@@ -176,7 +176,7 @@ void SpecialWeaponButton::m_Clickable3DObject_OnMouseUp() {
     const float now = LevelManager::SceneTime();
     if (!LevelManager::IsPlaying() || PauseButton::mGamePaused) return;
     if (!ship || !ship->IsAliveOrSpawning() || ship->m_IgnoreInputUntil != 0.f) return;
-    if (m_Charge < m_MaxCharge || now <= mLastButtonFired + buttonFireGap) return;
+    if (m_Charge < m_MaxCharge || !Time::Passed(now, mLastButtonFired + buttonFireGap)) return;
 
     mLastButtonFired = now;
     if (m_WeaponType == WeaponType::AbsorbtionShield && HasShield(*ship, ShieldType::Invincibility)) return;

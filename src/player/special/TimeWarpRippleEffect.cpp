@@ -46,5 +46,5 @@ void TimeWarpRippleEffect::Hide() {
 }
 
 void TimeWarpRippleEffect::OnFrame() {
-    if (m_StartTime > 0.f && LevelManager::SceneTime() > m_StartTime + m_Duration) Hide();
+    if (m_StartTime > 0.f && Time::Passed(LevelManager::SceneTime(), m_StartTime + m_Duration)) Hide();
 }

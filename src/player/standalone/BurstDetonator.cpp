@@ -29,7 +29,7 @@ void BurstDetonator::m_SpriteBase_OnSpriteSpawn() {
 }
 
 void BurstDetonator::OnFrame() {
-    if (m_fuse <= 0.f || LevelManager::SceneTime() < m_startTime + m_fuse) return;
+    if (m_fuse <= 0.f || !Time::Reached(LevelManager::SceneTime(), m_startTime + m_fuse)) return;
     m_fuse = 0.f;
     m_SpriteBase->Detonate();
 }

@@ -17,7 +17,7 @@ void LaserGun::Describe(Description<LaserGun>& type) {
 }
 
 void LaserGun::Fire() {
-    if (Time::Now() <= lastShot + fireDelay) return;
+    if (!Time::Passed(Time::Now(), lastShot + fireDelay)) return;
     lastShot = Time::Now();
     const Ray ray{Owner().Position(), Owner().Forward()};
     const auto range = static_cast<float>(projectileRange);

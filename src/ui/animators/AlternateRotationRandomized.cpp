@@ -18,7 +18,7 @@ void AlternateRotationRandomized::OnCreate() {
 }
 
 void AlternateRotationRandomized::OnFrame() {
-    if (Time::Now() > m_NextSwitch) {
+    if (Time::Passed(Time::Now(), m_NextSwitch)) {
         m_NextSwitch = Time::Now() + m_SwitchRange.RandomF();
         m_NewVelocity = m_Velocity.RandomVector3();
     } else {

@@ -29,7 +29,7 @@ void AnimateNumber::StartAnimation(int amount) {
 }
 
 void AnimateNumber::OnFrame() {
-    if (m_AmountToAdd < 1 || Time::Now() <= m_LastIncrement + m_IncrementSpeed) return;
+    if (m_AmountToAdd < 1 || !Time::Passed(Time::Now(), m_LastIncrement + m_IncrementSpeed)) return;
     const int step = Clamp(m_AmountToAdd, 1, m_MaxIncrement);
     m_AmountToAdd -= step;
     m_CurrentValue += step;

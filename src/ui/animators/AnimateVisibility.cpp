@@ -28,7 +28,7 @@ void AnimateVisibility::ToggleRenderers(bool enabled) {
 
 void AnimateVisibility::OnFrame() {
     const bool starting = m_LastSwitch == 0.f;
-    if (!starting && Time::Now() <= m_LastSwitch + m_WaitDuration) return;
+    if (!starting && !Time::Passed(Time::Now(), m_LastSwitch + m_WaitDuration)) return;
     ToggleRenderers(starting || !m_Enabled);
     m_WaitDuration = m_Enabled ? m_VisibleDuration : m_HiddenDuration;
     m_LastSwitch = Time::Now();

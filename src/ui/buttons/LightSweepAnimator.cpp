@@ -32,9 +32,10 @@ void LightSweepAnimator::QueueLightSweep(float delayInSeconds) {
 void LightSweepAnimator::OnFrame() {
     float progress = 0.f;
     if (m_SweepStarted > 0.f) {
-        progress = m_SweepDuration > 0.f ? Clamp01((Time::Now() - m_SweepStarted) / m_SweepDuration) : 1.f;
-        if (progress >= 1.f) QueueLightSweep(m_Frequency.RandomF());
-    } else if (m_NextSweep < Time::Now()) {
+        const bool done = m_SweepDuration <= 0.f || Time::Reached(Time::Now(), m_SweepStarted + m_SweepDuration);
+        progress = done ? 1.f : Clamp01((Time::Now() - m_SweepStarted) / m_SweepDuration);
+        if (done) QueueLightSweep(m_Frequency.RandomF());
+    } else if (Time::Passed(Time::Now(), m_NextSweep)) {
         m_SweepStarted = Time::Now();
     }
     m_Material->SetFloat("_LightSweepValue", 1.f - progress);

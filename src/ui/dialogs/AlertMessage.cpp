@@ -50,7 +50,7 @@ void AlertMessage::Toggle(bool show) {
 }
 
 void AlertMessage::OnFrame() {
-    if (m_DisplayDuration <= 0.f || Time::Now() <= m_StartTime + m_DisplayDuration) return;
+    if (m_DisplayDuration <= 0.f || !Time::Passed(Time::Now(), m_StartTime + m_DisplayDuration)) return;
     m_DisplayDuration = 0.f;
     m_MeshFadeRecursive->StartFadeOut(0.75f);
 }

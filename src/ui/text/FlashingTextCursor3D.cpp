@@ -17,7 +17,7 @@ void FlashingTextCursor3D::OnCreate() {
 }
 
 void FlashingTextCursor3D::OnFrame() {
-    if (Time::Now() < m_LastFlash + m_FlashDelay) return;
+    if (!Time::Reached(Time::Now(), m_LastFlash + m_FlashDelay)) return;
     m_LastFlash = Time::Now();
     m_TextMesh->Text().empty() ? m_TextMesh->SetText("|") : RemoveBar();
 }

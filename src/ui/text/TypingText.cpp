@@ -42,7 +42,7 @@ void TypingText::ShowTyped() {
 }
 
 void TypingText::OnFrame() {
-    if (m_CharIndex >= m_Chars.size() || Time::Now() <= m_LastCharAdded + m_DelayPerChar) return;
+    if (m_CharIndex >= m_Chars.size() || !Time::Passed(Time::Now(), m_LastCharAdded + m_DelayPerChar)) return;
     m_CharIndex += Characters::First(std::string_view(m_Chars).substr(m_CharIndex), 1).size();
     m_LastCharAdded = Time::Now();
     ShowTyped();

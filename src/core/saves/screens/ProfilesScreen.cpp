@@ -91,7 +91,7 @@ std::string Profiles::GetTypeProfileName() const {
 }
 
 bool Profiles::IgnoreInput() const {
-    return Time::Now() < m_InputDelayStart + m_InputDelayDuration;
+    return !Time::Reached(Time::Now(), m_InputDelayStart + m_InputDelayDuration);
 }
 
 void Profiles::ShowList() {

@@ -87,7 +87,7 @@ void SaveSlots::UpdateLeaderboardStatus() {
 }
 
 bool SaveSlots::IgnoreInput() const {
-    return Time::Now() < m_InputDelayDuration || DifficultySelectionBar::IsShowing();
+    return !Time::Reached(Time::Now(), m_InputDelayDuration) || DifficultySelectionBar::IsShowing();
 }
 
 void SaveSlots::LoadSaveSlots() {

@@ -31,7 +31,7 @@ void AnnouncedAttack::CallOff() {
 }
 
 void AnnouncedAttack::OnFrame() {
-    if (!m_Due || PauseButton::mGamePaused || LevelManager::SceneTime() < *m_Due) return;
+    if (!m_Due || PauseButton::mGamePaused || !Time::Reached(LevelManager::SceneTime(), *m_Due)) return;
     CallOff();
     if (!m_Order.name.empty()) (m_Receiver ? *m_Receiver : Owner()).SendMessage(m_Order.name);
 }

@@ -80,9 +80,9 @@ void Collector::OnFrame() {
     if (!m_GravityEnabled) return;
     UpdateHum();
     const float now = LevelManager::SceneTime();
-    if (m_NextAsteroid < now) LaunchAsteroid();
+    if (Time::Passed(now, m_NextAsteroid)) LaunchAsteroid();
     Pull();
-    if (now > m_LastRecharge + m_HealthRechargeDelayInSeconds && !m_SpriteBase->m_Detonating) Recharge();
+    if (Time::Passed(now, m_LastRecharge + m_HealthRechargeDelayInSeconds) && !m_SpriteBase->m_Detonating) Recharge();
 }
 
 void Collector::LaunchAsteroid() {

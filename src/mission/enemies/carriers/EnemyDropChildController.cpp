@@ -25,7 +25,8 @@ void EnemyDropChildController::OnCreate() {
 }
 
 void EnemyDropChildController::OnFrame() {
-    if (!m_SpriteBase->m_HasEnteredScreen || LevelManager::SceneTime() <= m_LastSpawn + m_SpawnDelay) return;
+    if (!m_SpriteBase->m_HasEnteredScreen || !Time::Passed(LevelManager::SceneTime(), m_LastSpawn + m_SpawnDelay))
+        return;
     for (EnemyBurstChildManager* manager : m_EnemyBurstChildManagers)
         if (manager->IsEnabled())
             manager->SpawnSpread(manager->Owner().Forward(), m_VelocityDeviation, m_UnitsPerSpawn,

@@ -34,7 +34,7 @@ void BreakAway::OnFrame() {
     if (PauseButton::mGamePaused || !m_SpriteBase->m_HasEnteredScreen) return;
     const float now = LevelManager::SceneTime();
     if (m_TimeEnteredScreen == 0.f) m_TimeEnteredScreen = now;
-    if (!m_BreakAwayStarted && now > m_TimeEnteredScreen + m_BreakAwayDelay) Break();
+    if (!m_BreakAwayStarted && Time::Passed(now, m_TimeEnteredScreen + m_BreakAwayDelay)) Break();
     if (!m_BreakAwayStarted) return;
 
     SharedCode::RotateZToDirection(m_SpriteBase->Root(), m_BreakAwayDirection, m_TurnAwaySpeed);

@@ -58,7 +58,7 @@ void EnemyOrbit::BreakLoop() {
 
 void EnemyOrbit::OnFrame() {
     const bool hasDodged = m_DodgeStarted > 0.f;
-    if (hasDodged && LevelManager::SceneTime() < m_DodgeStarted + kDodgeDuration) return Dodge();
+    if (hasDodged && !Time::Reached(LevelManager::SceneTime(), m_DodgeStarted + kDodgeDuration)) return Dodge();
 
     if (const Object* target = m_OrbitAroundObject->m_TargetObject) {
         SharedCode::RotateZTowardsObject(m_SpriteBase->Root(), *target, 360.f, 1.f);

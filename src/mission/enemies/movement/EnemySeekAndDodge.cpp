@@ -44,7 +44,7 @@ void EnemySeekAndDodge::Steer() {
     const bool shotsPending = m_EnemyShip->m_PrimaryWeapon->InvokedShotsPending() > 0;
     if (shotsPending || m_DodgeStarted <= 0.f) {
         Attack(shotsPending);
-    } else if (LevelManager::SceneTime() < m_DodgeStarted + m_DodgeDuration) {
+    } else if (!Time::Reached(LevelManager::SceneTime(), m_DodgeStarted + m_DodgeDuration)) {
         SharedCode::RotateZToDirection(m_SpriteBase->Root(), m_SpriteBase->Position() - m_Target->Position(),
                                        m_TurnAwaySpeed * TimeWarpRippleEffect::TimeWarpSpeedOffset());
     } else {

@@ -47,7 +47,7 @@ Object* EnemySeeker::FindMeshToBank() const {
 void EnemySeeker::OnStart() {
     m_SpriteBase->m_IgnoreScreenBounds = true;
     m_SpriteBase->OnSpriteEnteredScreen.Add(this, [this](const SpriteBase& sprite) {
-        if (sprite.TimeOutOfBounds() >= kLongAbsence) m_EnemyShip->RandomFacePlayer();
+        if (Time::Reached(sprite.TimeOutOfBounds(), kLongAbsence)) m_EnemyShip->RandomFacePlayer();
     });
 }
 

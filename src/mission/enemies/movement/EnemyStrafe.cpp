@@ -44,7 +44,7 @@ void EnemyStrafe::OnFrame() {
         m_Inialized = true;
         sprite.SetDirection(m_EnemyShip->m_ShipDirection + m_Velocity);
         m_LastSwitch = now;
-    } else if (now > m_LastSwitch + m_SwitchDirectionFrequency) {
+    } else if (Time::Passed(now, m_LastSwitch + m_SwitchDirectionFrequency)) {
         m_Velocity.y = -m_Velocity.y;
         m_LastSwitch = now;
         m_TargetVelocity = m_EnemyShip->m_ShipDirection + m_Velocity;

@@ -64,7 +64,7 @@ void EnemyBurstWeapon::ResetAll() {
 
 bool EnemyBurstWeapon::IsBurstDue() const {
     if (m_BurstDelay <= 0.f || m_PrimaryWeaponLastBurst <= 0.f) return true;
-    return LevelManager::SceneTime() > m_PrimaryWeaponLastBurst + Warped(m_BurstDelay);
+    return Time::Passed(LevelManager::SceneTime(), m_PrimaryWeaponLastBurst + Warped(m_BurstDelay));
 }
 
 void EnemyBurstWeapon::RecordBurst() {

@@ -64,18 +64,19 @@ void EnemyLaserWeaponController::OnFrame() {
     if (PauseButton::mGamePaused || !LevelManager::IsPlaying()) return;
     if (Targeting::Player() && !Targeting::LivePlayer()) return;
     if (m_SpriteBase && m_SpriteBase->m_HasEnteredScreen &&
-        LevelManager::SceneTime() > m_SpriteBase->m_LastEnteredScreen + kEntryGrace)
+        Time::Passed(LevelManager::SceneTime(), m_SpriteBase->m_LastEnteredScreen + kEntryGrace))
         FireLasers();
 }
 
 bool EnemyLaserWeaponController::IsDisrupted() {
-    if (m_DisableFireUntil <= LevelManager::SceneTime()) m_DisableFireUntil = 0.f;
+    if (Time::Reached(LevelManager::SceneTime(), m_DisableFireUntil)) m_DisableFireUntil = 0.f;
     return m_DisableFireUntil > 0.f;
 }
 
 void EnemyLaserWeaponController::FireLasers() {
     const float now = LevelManager::SceneTime();
-    const bool waits = m_LaserBurstDelay > 0.f && m_LaserLastBurst > 0.f && now <= m_LaserLastBurst + m_LaserBurstDelay;
+    const bool waits =
+        m_LaserBurstDelay > 0.f && m_LaserLastBurst > 0.f && !Time::Passed(now, m_LaserLastBurst + m_LaserBurstDelay);
     if (IsDisrupted() || waits || !Targeting::IsPlayerInRange(Owner().Position(), m_TargetRange)) return;
     if (!m_SpriteBase || m_SpriteBase->NotInScreenBounds()) return;
 

@@ -49,5 +49,5 @@ void EnemyLightningAnchor::ToggleBolts(bool enable) {
 }
 
 void EnemyLightningAnchor::OnFrame() {
-    if (m_NextSwitch > 0.f && m_NextSwitch < LevelManager::SceneTime()) ToggleBolts(!m_On);
+    if (m_NextSwitch > 0.f && Time::Passed(LevelManager::SceneTime(), m_NextSwitch)) ToggleBolts(!m_On);
 }

@@ -48,10 +48,12 @@ void FlaresProjectile::OnFrame() {
     if (m_StartTime <= 0.f || m_SpriteBase->m_Detonating) return;
     const float now = LevelManager::SceneTime();
     const float age = (now - m_StartTime) / m_Duration;
-    if (age >= 1.f) return m_SpriteBase->Detonate();
+    if (Time::Reached(now, m_StartTime + m_Duration)) return m_SpriteBase->Detonate();
 
     m_SpriteBase->SetDirection(m_InitialDirection * Clamp(1.f - age, kSlowestShare, 1.f));
-    if (age < kFlickerFrom || now <= m_LastFlicker + mFlickerRate) return;
+    if (!Time::Reached(now, m_StartTime + kFlickerFrom * m_Duration) ||
+        !Time::Passed(now, m_LastFlicker + mFlickerRate))
+        return;
     ParticleSpawnManager::TogglePSControllerEmitter(m_SpriteBase->m_UpdatePSController, Owner(), m_FlickerOn);
     m_FlickerOn = !m_FlickerOn;
     m_LastFlicker = now;

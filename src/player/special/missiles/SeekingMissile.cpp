@@ -29,7 +29,7 @@ void SeekingMissile::m_SpriteBase_OnSpriteSpawn() {
 }
 
 bool SeekingMissile::IsSeekDelayOver() const {
-    return m_SpawnTime == 0.f || LevelManager::SceneTime() > m_SpawnTime + m_SeekDelay;
+    return m_SpawnTime == 0.f || Time::Passed(LevelManager::SceneTime(), m_SpawnTime + m_SeekDelay);
 }
 
 void SeekingMissile::Seek() {
@@ -42,7 +42,7 @@ void SeekingMissile::Seek() {
         m_Target = nullptr;
     } else {
         TurnToTarget(m_TurnToFaceSpeed);
-        if (Time::Now() <= m_LastTargetCheck + m_ReTargetGap) return;
+        if (!Time::Passed(Time::Now(), m_LastTargetCheck + m_ReTargetGap)) return;
         m_LastTargetCheck = Time::Now();
         FindTarget();
     }

@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "mission/Projectile.h"
+#include "player/guns/ForceField.h"
+#include "support/MissionTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Scene times early and late in a run, each after the span of a case at the one before.
+constexpr float kSceneTimes[] = {2.f, 9.f, 70.f, 130.f};
+
+class Timers : public MissionTest {
+protected:
+    using Reading = std::function<int()>;
+
+    Timers() {
+        StartEmptyMission();
+        Player().m_BypassDamage = true;
+    }
+
+    static PlayerShip& Ship() { return *PlayerShip::mSelf; }
+
+    /// For each reading, the frames (counted from 1) after which it had changed, over `frames` frames.
+    std::vector<std::vector<int>> Changes(int frames, const std::vector<Reading>& readings) {
+        std::vector<std::vector<int>> changes(readings.size());
+        std::vector<int> last(readings.size());
+        std::ranges::transform(readings, last.begin(), [](const Reading& reading) { return reading(); });
+        for (int frame = 1; frame <= frames; ++frame) {
+            RunFrames();
+            for (std::size_t i = 0; i < readings.size(); ++i)
+                if (const int value = readings[i](); value != last[i]) {
+                    changes[i].push_back(frame);
+                    last[i] = value;
+                }
+        }
+        return changes;
+    }
+
+    /// The frames between one change and the next.
+    static std::vector<int> Steps(const std::vector<int>& changes) {
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < changes.size(); ++i) steps.push_back(changes[i] - changes[i - 1]);
+        return steps;
+    }
+};
+
+TEST_F(Timers, TheShieldBlinksOutInStepsOfFifteenTicksAtAnySceneTime) {
+    for (const float time : kSceneTimes) {
+        SCOPED_TRACE(time);
+        Record().m_Time = time;
+        ASSERT_TRUE(Ship().ApplyPickup(Pickup::PickupType::InvincibilityShield, 1));
+        ASSERT_EQ(Ship().ShieldTotalTimeout(), 9.f);
+        const auto changes = Changes(9 * 60 + 120, {
+                                                       [] { return Ship().m_ShieldFadeOutCounter; },
+                                                       [] { return int{Player().IsPlayerShieldEnabled()}; },
+                                                       [] { return int{Ship().m_ShieldComponent->IsRunning()}; },
+                                                   });
+        // Its time runs out on tick 540, and the blink starts above that, on the tick after.
+        const int blink = 9 * 60 + 1;
+        EXPECT_THAT(changes[0], testing::ElementsAre(blink, blink + 15, blink + 30, blink + 45, blink + 60, blink + 75,
+                                                     blink + 90));
+        ASSERT_FALSE(changes[1].empty());
+        EXPECT_EQ(changes[1].back(), blink + 90) << "protection ends 1.5 s into the blink";
+        EXPECT_THAT(changes[2], testing::ElementsAre(blink + 105)) << "the bubble goes 0.25 s after the last flip";
+    }
+}
+
+TEST_F(Timers, RegenerationAndMissilesKeepTheirTicksAtAnySceneTime) {
+    SharedCode::PlayerInfo& player = *LevelManager::mPlayerInfo;
+    for (const SkillType skill : {SkillType::Perks_Health_Regeneration_Speed, SkillType::SidewinderMissiles_Weapon})
+        player.m_WeaponSkills[player.m_ShipType][skill] = 1;
+    LevelManager::UpdateWeaponMods();
+    Press({300.f, 300.f});
+    RunFrames(2);
+    for (const float time : kSceneTimes) {
+        SCOPED_TRACE(time);
+        Record().m_Time = time;
+        Player().m_Health = 1;
+        // One step a second, taken above its due time; one missile every 2 s, above its due time too.
+        const auto changes = Changes(5 * 61 + 2, {
+                                                     [] { return Player().m_Health; },
+                                                     [&] { return Speaker().Count("Audio/Sounds/MissileLaunch"); },
+                                                 });
+        EXPECT_GE(changes[0].size(), 5u);
+        EXPECT_THAT(Steps(changes[0]), testing::Each(61));
+        EXPECT_GE(changes[1].size(), 2u);
+        EXPECT_THAT(Steps(changes[1]), testing::Each(121));
+    }
+}
+
+TEST_F(Timers, AMinesBeepsKeepTheirTicksAtAnySceneTime) {
+    for (const float time : kSceneTimes) {
+        SCOPED_TRACE(time);
+        Record().m_Time = time;
+        Projectile& mine = Make<Projectile>("Enemies/Mines/Plain");
+        mine.Fire(Player().Position() + kRight * 3.f, {});
+        RunFrames(2);
+        mine.Owner().SetPosition(Player().Position() + kRight * 1.2f);
+        // Two beeps and the blast, each 0.3 s after the one before. A frame walks the list of game-time calls before
+        // its clock moves on, so each comes one tick after its due time.
+        const auto beeps = Changes(4 * 19 + 4, {
+                                                   [&] { return Speaker().Count("Audio/Sounds/MineBeep"); },
+                                                   [&] { return int{mine.Sprite().m_Available}; },
+                                               });
+        ASSERT_EQ(beeps[0].size(), 2u);
+        ASSERT_EQ(beeps[1].size(), 1u);
+        EXPECT_EQ(beeps[0][1] - beeps[0][0], 19);
+        EXPECT_EQ(beeps[1][0] - beeps[0][1], 19);
+    }
+}
+
+}  // namespace
