@@ -256,3 +256,25 @@ TEST_F(RendererTest, PicturesFirstDrawnInOneFrameEachShow) {
     EXPECT_EQ(Log::ErrorCount(), ++m_EarlierErrors);
     std::filesystem::remove_all(folder);
 }
+
+// The first frame of a scene, which the fader hides, uploads the pictures of the templates that the scene keeps: the
+// frame that first shows a copy of one has no file to read.
+TEST_F(RendererTest, TheFirstFrameOfASceneUploadsThePicturesOfItsTemplates) {
+    const std::filesystem::path folder = testing::TempDir() + "ahead-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    std::filesystem::create_directories(folder / "Effects");
+    Resources::AddRoot(folder);
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    std::ofstream(folder / "Effects/Burst.yaml")
+        << "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: BurstAhead}}}}";
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "BurstAhead.png")));
+    m_World.LoadSceneNow("Stage");
+    const Object* burst = m_World.LoadTemplate("Effects/Burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+
+    std::filesystem::remove_all(folder);
+    Instantiate(*burst);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
+}

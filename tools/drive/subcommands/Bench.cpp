@@ -126,6 +126,8 @@ bool BenchDrawing(int mission, float seconds) {
     const float floor = MeasureFloor(game);
     CreateSave(kStrongest);
     OpenMission(game, mission);
+    // As in a window, the scene's first frame is drawn behind the fader.
+    Draw(game);
     // Every frame is drawn from the first of play, in which the level's objects are made.
     int drawCalls = 0;
     std::vector<float> playTimes;  ///< Of each drawn frame.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 class Mesh;
@@ -35,9 +37,13 @@ public:
     GlResources(const GlResources&) = delete;
     ~GlResources();
 
-    /// Binds to the active unit.
+    /// A picture as it goes to the context: each level bottom row first, with its colours multiplied by alpha. Made on
+    /// any thread, and it takes the texture's decoded pixels.
+    static std::vector<Image> PrepareLevels(const Texture& texture, bool mipmaps);
+
+    /// Binds to the active unit, uploading the prepared levels if they are given and the texture needs them.
     /// The mipmaps are made when they are first wanted.
-    void BindTexture(const Texture& texture, bool mipmaps);
+    void BindTexture(const Texture& texture, bool mipmaps, std::vector<Image>* prepared = nullptr);
     /// True when the next bind uploads the texture.
     bool WillUpload(const Texture& texture) const;
     void BindMesh(const Mesh& mesh);
