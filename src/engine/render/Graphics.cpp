@@ -88,15 +88,13 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
     auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, lastToDraw] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
-    // What a long game has shown would otherwise pile up: only the last two scenes' pictures are kept.
     const int loads = World::Current().SceneLoads();
     const bool newScene = backend && std::exchange(sceneLoads, loads) != loads;
-    if (newScene) backend->FreeIdleTextures();
     if (backend) {
         backend->BeginFrame(surface);
         // The first frame of a scene is drawn behind the fader, and the pictures of what play brings out later are
-        // uploaded with it.
-        if (newScene) backend->Prepare(MaterialsOfTheScene());
+        // uploaded with it, once those of the scene before that this one has no use for are gone.
+        if (newScene) backend->StartScene(MaterialsOfTheScene());
         if (cameras.empty() || cameras.front()->ClearMode() != Camera::Clear::Color) backend->Clear(kBlack);
     }
 

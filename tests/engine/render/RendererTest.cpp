@@ -278,3 +278,29 @@ TEST_F(RendererTest, TheFirstFrameOfASceneUploadsThePicturesOfItsTemplates) {
     Instantiate(*burst);
     EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
 }
+
+// The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that
+// the two scenes' pictures are never held at once: shown again, such a picture is read anew.
+TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {
+    const std::filesystem::path folder = testing::TempDir() + "left-behind-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    Resources::AddRoot(folder);
+    const std::string camera =
+        "Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}";
+    const std::string quad =
+        "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
+        "LeftBehind}}}}";
+    std::ofstream(folder / "Scenes/Before.scene.yaml") << "children: {" << camera << ", Quad: " << quad << "}";
+    std::ofstream(folder / "Scenes/After.scene.yaml") << "children: {" << camera << "}";
+    ASSERT_TRUE((Image{1, 1, {255, 0, 0, 255}}.SavePng(folder / "LeftBehind.png")));
+    const Ref<Texture> picture = Resources::Load<Texture>("LeftBehind");
+    m_World.LoadSceneNow("Before");
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(1, 0, 0));
+
+    m_World.LoadSceneNow("After");
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "LeftBehind.png")));
+    Build(quad);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
+    std::filesystem::remove_all(folder);
+}

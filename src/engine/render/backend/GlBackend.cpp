@@ -138,7 +138,13 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
     }
 }
 
-void GlBackend::Prepare(const std::vector<const Material*>& materials) {
+void GlBackend::StartScene(const std::vector<const Material*>& materials) {
+    std::vector<std::uint32_t> textures;
+    for (const Material* material : materials)
+        for (const Shader::Value& value : material->Values())
+            if (value.texture) textures.push_back(value.texture->Id());
+    // Before the new pictures come, so that they take the place of the old.
+    m_Resources.FreeIdleTextures(std::move(textures));
     std::vector<Waiting> waiting;
     for (const Material* material : materials) FindNewTextures(*material, nullptr, waiting);
     UploadTextures(waiting);

@@ -20,12 +20,10 @@ public:
     /// Hands over what has been drawn, without waiting for it.
     void Flush() { glFlush(); }
     void EndFrame();
-    /// Before the first frame of a scene: the textures that the scene before it did not draw are freed.
-    void FreeIdleTextures() { m_Resources.FreeIdleTextures(); }
-
-    /// Uploads the pictures of these materials that the context lacks, so that the first frame to draw one need not
-    /// wait for it.
-    void Prepare(const std::vector<const Material*>& materials);
+    /// In the first frame of a scene, given the materials that it can show: frees the textures that the scene before
+    /// did not draw, and those that it could show and this one cannot, then uploads these materials' textures that the
+    /// context lacks, so that the first frame to draw one need not wait for it.
+    void StartScene(const std::vector<const Material*>& materials);
 
     void Present();
     Image ReadFrame();

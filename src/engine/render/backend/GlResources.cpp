@@ -39,6 +39,8 @@ Image Halved(const Image& image) {
 }
 
 void UploadLevels(const std::vector<Image>& levels) {
+    // The context makes room for as many levels as the texture's own filter would read; the samplers filter.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Image& image = levels[level];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
@@ -135,7 +137,10 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps, std::vector<
         UploadLevels(prepared ? *prepared : PrepareLevels(texture, mipmaps));
         copy.hasMipmaps = mipmaps;
     }
-    if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps && !std::exchange(copy.hasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 bool GlResources::WillUpload(const Texture& texture) const {
@@ -180,14 +185,21 @@ void GlResources::Sweep() {
     }
 }
 
-void GlResources::FreeIdleTextures() {
+void GlResources::FreeIdleTextures(std::vector<std::uint32_t> sceneTextures) {
+    std::ranges::sort(sceneTextures);
+    const auto given = [](const std::vector<std::uint32_t>& textures, std::uint32_t id) {
+        return std::ranges::binary_search(textures, id);
+    };
     for (auto& [id, copy] : m_Copies) {
-        if (copy.texture == 0 || copy.boundIn == m_Period) continue;
+        const bool idle = copy.boundIn != m_Period;
+        const bool leftBehind = given(m_SceneTextures, id) && !given(sceneTextures, id);
+        if (copy.texture == 0 || !(idle || leftBehind)) continue;
         glDeleteTextures(1, &copy.texture);
         copy.texture = 0;
         copy.version = 0;
         copy.hasMipmaps = false;
     }
+    m_SceneTextures = std::move(sceneTextures);
     ++m_Period;
 }
 

@@ -50,8 +50,10 @@ public:
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
     void Sweep();
-    /// Frees the copies of the textures that were not bound since the last call. One that is bound again is made anew.
-    void FreeIdleTextures();
+    /// Frees the copies of the textures that were not bound since the last call, and of those that the last call was
+    /// given and this one is not: a scene's, which the next scene's renderers lack. One that is bound again is made
+    /// anew.
+    void FreeIdleTextures(std::vector<std::uint32_t> sceneTextures);
 
 private:
     struct Copy {
@@ -69,6 +71,7 @@ private:
 
     std::map<std::uint32_t, Copy> m_Copies;
     int m_Period = 0;
+    std::vector<std::uint32_t> m_SceneTextures;  ///< Sorted, as the last call of FreeIdleTextures was given them.
 };
 
 }  // namespace engine
