@@ -6,6 +6,7 @@
 
 #include "engine/gui/GuiCanvas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/backend/CameraPass.h"
 #include "engine/render/backend/GlBackend.h"
@@ -21,6 +22,28 @@ Rect ScreenRect(const Camera& camera, const TextMesh& text) {
     for (float x : {-1.f, 1.f})
         for (float y : {-1.f, 1.f}) around.Encapsulate(onScreen(box.center + box.extents * Vec3(x, y, 0.f)));
     return {around.Min().x, around.Min().y, around.Size().x, around.Size().y};
+}
+
+/// The materials of the renderers that the running cameras can show, on objects that are active now and in the
+/// templates that the scene keeps: what play can bring out without loading more. A menu's put away with its camera.
+std::vector<const Material*> MaterialsOfTheScene() {
+    LayerMask shown;
+    for (const Camera* camera : Camera::All())
+        if (camera->IsRunning()) shown.bits |= camera->Mask().bits;
+    std::vector<const Material*> materials;
+    const auto add = [&](const Object& object) {
+        if (!shown.Contains(object.Layer())) return;
+        for (const auto& component : object.Components())
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
+                for (const Ref<Material>& material : renderer->DrawnMaterials()) materials.push_back(material.get());
+    };
+    for (const auto& object : World::Current().Objects())
+        if (object->IsActive()) add(*object);
+    World::Current().ForEachTemplateObject(add);
+    std::ranges::sort(materials);
+    const auto [end, last] = std::ranges::unique(materials);
+    materials.erase(end, last);
+    return materials;
 }
 
 }  // namespace
@@ -65,12 +88,13 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
     auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, lastToDraw] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
-    // What a long game has shown would otherwise pile up: only the last two scenes' pictures are kept.
     const int loads = World::Current().SceneLoads();
     const bool newScene = backend && std::exchange(sceneLoads, loads) != loads;
-    if (newScene) backend->FreeIdleTextures();
     if (backend) {
         backend->BeginFrame(surface);
+        // The first frame of a scene is drawn behind the fader, and the pictures of what play brings out later are
+        // uploaded with it, once those of the scene before that this one has no use for are gone.
+        if (newScene) backend->StartScene(MaterialsOfTheScene());
         if (cameras.empty() || cameras.front()->ClearMode() != Camera::Clear::Color) backend->Clear(kBlack);
     }
 

@@ -72,6 +72,12 @@ public:
     /// A template is kept while scenes ask for it: one that a newly loaded scene does not name, even through another
     /// template, is freed, and read again when it is next asked for.
     Object* LoadTemplate(std::string_view path);
+    /// Visits every object of the templates that are kept.
+    template <class Visit>
+    void ForEachTemplateObject(Visit visit) const {
+        for (const auto& [path, loaded] : m_Templates)
+            for (const auto& object : loaded.tree) visit(*object);
+    }
     /// Builds and activates a tree that is written like a template file, but without `extends`.
     Object& Build(const DataNode& root);
     /// Loads every template and builds every scene without running any of it. Gives the errors.

@@ -256,3 +256,51 @@ TEST_F(RendererTest, PicturesFirstDrawnInOneFrameEachShow) {
     EXPECT_EQ(Log::ErrorCount(), ++m_EarlierErrors);
     std::filesystem::remove_all(folder);
 }
+
+// The first frame of a scene, which the fader hides, uploads the pictures of the templates that the scene keeps: the
+// frame that first shows a copy of one has no file to read.
+TEST_F(RendererTest, TheFirstFrameOfASceneUploadsThePicturesOfItsTemplates) {
+    const std::filesystem::path folder = testing::TempDir() + "ahead-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    std::filesystem::create_directories(folder / "Effects");
+    Resources::AddRoot(folder);
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    std::ofstream(folder / "Effects/Burst.yaml")
+        << "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: BurstAhead}}}}";
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "BurstAhead.png")));
+    m_World.LoadSceneNow("Stage");
+    const Object* burst = m_World.LoadTemplate("Effects/Burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+
+    std::filesystem::remove_all(folder);
+    Instantiate(*burst);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
+}
+
+// The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that
+// the two scenes' pictures are never held at once: shown again, such a picture is read anew.
+TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {
+    const std::filesystem::path folder = testing::TempDir() + "left-behind-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    Resources::AddRoot(folder);
+    const std::string camera =
+        "Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}";
+    const std::string quad =
+        "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
+        "LeftBehind}}}}";
+    std::ofstream(folder / "Scenes/Before.scene.yaml") << "children: {" << camera << ", Quad: " << quad << "}";
+    std::ofstream(folder / "Scenes/After.scene.yaml") << "children: {" << camera << "}";
+    ASSERT_TRUE((Image{1, 1, {255, 0, 0, 255}}.SavePng(folder / "LeftBehind.png")));
+    const Ref<Texture> picture = Resources::Load<Texture>("LeftBehind");
+    m_World.LoadSceneNow("Before");
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(1, 0, 0));
+
+    m_World.LoadSceneNow("After");
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "LeftBehind.png")));
+    Build(quad);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
+    std::filesystem::remove_all(folder);
+}

@@ -101,14 +101,21 @@ void OpenMission(Session& game, int number) {
     game.OpenScene("GlobalMission");
 }
 
-void StartPlay(Session& game) {
-    const auto flying = [] { return LevelManager::IsPlaying() && PlayerShip::mSelf; };
+void TapPlay(Session& game) {
     const auto offersPlay = [&] {
         const auto button = game.FindText("Play");
         return button && button->text == "Play" && !ScreenFade::IsFading();
     };
-    if (game.RunUntil([&] { return flying() || offersPlay(); }) && !flying()) game.TapText("Play", Finger(0));
-    if (!game.RunUntil(flying)) throw Failure("the mission did not start; " + game.DescribeScreen());
+    if (game.RunUntil([&] { return IsFlying() || offersPlay(); }) && !IsFlying()) game.TapText("Play", Finger(0));
+}
+
+void StartPlay(Session& game) {
+    TapPlay(game);
+    if (!game.RunUntil(IsFlying)) throw Failure("the mission did not start; " + game.DescribeScreen());
+}
+
+bool IsFlying() {
+    return LevelManager::IsPlaying() && PlayerShip::mSelf;
 }
 
 FlightReport Fly(Session& game, const FlightOptions& options) {

@@ -35,8 +35,12 @@ struct FlightReport {
 void DismissTip(Session& game);
 /// Loads the mission for the save game in use.
 void OpenMission(Session& game, int number);
+/// Taps Play, unless play has begun already, and returns while the screen fades out.
+void TapPlay(Session& game);
 /// Taps Play, unless play has begun already, and waits for the ship.
 void StartPlay(Session& game);
+/// The level manager's state is Playing, and the player's ship is there.
+bool IsFlying();
 /// Flies until the mission is over, or has made no progress for minutes. It dismisses tips on the way.
 FlightReport Fly(Session& game, const FlightOptions& options);
 

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include "drive/subcommands/Subcommand.h"
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
+#include "engine/resources/EnumNames.h"
+#include "mission/LevelManager.h"
+#include "player/special/SpecialWeaponButton.h"
 
 using namespace engine;
 
@@ -93,27 +97,77 @@ bool BenchLogic(int mission) {
     return report.errors == 0;
 }
 
+/// Notices which special weapons fire: a button's charge drops when its weapon does.
+class WeaponWatch {
+public:
+    void Look() {
+        for (const SpecialWeaponType type : kSpecialWeaponTypes) {
+            const SpecialWeaponButton* button = SpecialWeaponButton::mSpecialWeaponButtons[type];
+            const int charge = button ? button->m_Charge : 0;
+            if (charge < m_Charges[type]) m_Fired[type] = true;
+            m_Charges[type] = charge;
+        }
+    }
+
+    std::string Fired() const {
+        std::vector<std::string_view> names;
+        for (const SpecialWeaponType type : kSpecialWeaponTypes)
+            if (m_Fired[type]) names.push_back(EnumName(type));
+        return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
+    }
+
+private:
+    PerSpecialWeapon<int> m_Charges{};
+    PerSpecialWeapon<bool> m_Fired{};
+};
+
 bool BenchDrawing(int mission, float seconds) {
     Session game;
     const float floor = MeasureFloor(game);
     CreateSave(kStrongest);
     OpenMission(game, mission);
-    // The opening is quiet, and is flown unseen.
-    Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [] { return Time::Now() > 12.f; }});
+    // As in a window, the scene's first frame is drawn behind the fader.
     Draw(game);
+    // Every frame is drawn from the first of play, in which the level's objects are made.
     int drawCalls = 0;
-    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable,
-                          .until = [end = Time::Now() + seconds] { return Time::Now() > end; }};
-    options.afterFrame = [&] {
+    std::vector<float> playTimes;  ///< Of each drawn frame.
+    WeaponWatch weapons;
+    const auto draw = [&] {
         Draw(game);
         drawCalls = std::max(drawCalls, game.GetEngine().GetGraphics().Statistics().drawCalls);
+        playTimes.push_back(LevelManager::SceneTime());
+        weapons.Look();
     };
-    const FlightReport report = Fly(game, options);
+    TapPlay(game);
+    std::vector<float> starting;
+    for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && left > 0 && !game.HasQuit(); --left) {
+        bool playing = false;
+        const float milliseconds = Milliseconds([&] {
+            game.RunFrames();
+            playing = LevelManager::IsPlaying();
+            if (playing) draw();
+        });
+        if (playing) starting.push_back(milliseconds);
+    }
+    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable,
+                          .until = [end = Time::Now() + seconds] { return Time::Now() > end; }};
+    options.afterFrame = draw;
+    FlightReport report = Fly(game, options);
+    std::vector<float>& frames = report.frameMilliseconds;
+    frames.insert(frames.begin(), starting.begin(), starting.end());
     fmt::print(
         "mission {}: whole frames {:.1f} ms on average ({:.2f} times the floor of {:.1f} ms), {:.1f} ms at 99%; at "
         "most {} draw calls; {:.0f} MB resident, at most {:.0f}\n",
         mission, report.MeanMilliseconds(), report.MeanMilliseconds() / floor, floor, report.MillisecondsAt(0.99f),
         drawCalls, ResidentMegabytes(), PeakResidentMegabytes());
+    const auto longest = std::ranges::max_element(frames);
+    const float longestMilliseconds = longest == frames.end() ? 0.f : *longest;
+    const float longestAt = longest == frames.end() ? 0.f : playTimes[longest - frames.begin()];
+    fmt::print(
+        "mission {}: longest frame {:.0f} ms, {:.1f} s into play; {} frames over 33 ms of {}; special weapons fired: "
+        "{}\n",
+        mission, longestMilliseconds, longestAt, std::ranges::count_if(frames, [](float ms) { return ms > 33.f; }),
+        frames.size(), weapons.Fired());
     return report.errors == 0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <glm/gtc/type_ptr.hpp>
+#include <thread>
 #include <utility>
 
 #include "engine/render/Texture.h"
@@ -137,56 +138,69 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
     }
 }
 
-void GlBackend::UploadNewTextures(const Batcher& batcher) {
-    struct Waiting {
-        const Texture* texture;
-        bool mipmaps;
-        bool trimmed;  ///< Its quads are trimmed to its visible part, which is found before the pixels go.
-    };
+void GlBackend::StartScene(const std::vector<const Material*>& materials) {
+    std::vector<std::uint32_t> textures;
+    for (const Material* material : materials)
+        for (const Shader::Value& value : material->Values())
+            if (value.texture) textures.push_back(value.texture->Id());
+    // Before the new pictures come, so that they take the place of the old.
+    m_Resources.FreeIdleTextures(std::move(textures));
     std::vector<Waiting> waiting;
-    for (const Batcher::Batch& batch : batcher.Batches()) {
-        const Shader& shader = batch.material->GetShader();
-        const std::vector<Shader::Value>& values = batch.material->Values();
-        const Texture* main = batch.look.texture ? batch.look.texture : values[Shader::kMainTexture].texture.get();
-        const GlResources::Program& program = m_Resources.ProgramOf(shader, main != nullptr);
-        if (program.name == 0) continue;
-        for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
-            const Texture* texture = i == Shader::kMainTexture ? main : values[i].texture.get();
-            if (shader.Parameters()[i].kind != Shader::Kind::Texture || !texture || !m_Resources.WillUpload(*texture))
-                continue;
-            const bool trimmed = i == Shader::kMainTexture && program.mainVisible >= 0;
-            const auto seen = std::ranges::find(waiting, texture, &Waiting::texture);
-            if (seen == waiting.end()) {
-                waiting.push_back({texture, values[i].mipmaps && texture->HasMipmaps(), trimmed});
-            } else {
-                seen->trimmed = seen->trimmed || trimmed;
-            }
+    for (const Material* material : materials) FindNewTextures(*material, nullptr, waiting);
+    UploadTextures(waiting);
+}
+
+void GlBackend::UploadNewTextures(const Batcher& batcher) {
+    std::vector<Waiting> waiting;
+    for (const Batcher::Batch& batch : batcher.Batches()) FindNewTextures(*batch.material, batch.look.texture, waiting);
+    UploadTextures(waiting);
+}
+
+void GlBackend::FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting) {
+    const Shader& shader = material.GetShader();
+    const std::vector<Shader::Value>& values = material.Values();
+    const Texture* main = mainTexture ? mainTexture : values[Shader::kMainTexture].texture.get();
+    const GlResources::Program& program = m_Resources.ProgramOf(shader, main != nullptr);
+    if (program.name == 0) return;
+    for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
+        const Texture* texture = i == Shader::kMainTexture ? main : values[i].texture.get();
+        if (shader.Parameters()[i].kind != Shader::Kind::Texture || !texture || !m_Resources.WillUpload(*texture))
+            continue;
+        const bool trimmed = i == Shader::kMainTexture && program.mainVisible >= 0;
+        const bool mipmaps = values[i].mipmaps && texture->HasMipmaps();
+        const auto seen = std::ranges::find(waiting, texture, &Waiting::texture);
+        if (seen == waiting.end()) {
+            waiting.push_back({texture, mipmaps, trimmed});
+        } else {
+            seen->trimmed = seen->trimmed || trimmed;
         }
     }
+}
 
-    const auto decode = [](const Waiting& picture) {
-        picture.texture->Pixels();
+void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
+    const auto prepare = [](const Waiting& picture) {
         if (picture.trimmed) picture.texture->VisibleUv();
+        return GlResources::PrepareLevels(*picture.texture, picture.mipmaps);
     };
-    // A few are decoded side by side while the one before them is uploaded and freed: a new scene brings many pictures,
-    // and holding them all at once would take more memory than the scene itself.
-    constexpr std::size_t kAtOnce = 4;
-    std::vector<std::future<void>> decoding(waiting.size());
+    // A few are prepared side by side while the one before them is uploaded: a new scene brings many pictures, and
+    // holding them all at once would take more memory than the scene itself.
+    const std::size_t atOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4);
+    std::vector<std::future<std::vector<Image>>> preparing(waiting.size());
     const auto start = [&](std::size_t i) {
-        if (i >= waiting.size() || waiting.size() == 1 || waiting[i].texture->IsDecoded()) return;
-        decoding[i] = std::async(std::launch::async, [&decode, picture = waiting[i]] {
-            decode(picture);
+        if (i >= waiting.size() || waiting.size() == 1) return;
+        preparing[i] = std::async(std::launch::async, [&prepare, picture = waiting[i]] {
+            std::vector<Image> levels = prepare(picture);
             // The picture reader keeps what went wrong for each thread, and this one is not its own.
             SDL_TLSCleanup();
+            return levels;
         });
     };
-    for (std::size_t i = 0; i < kAtOnce; ++i) start(i);
+    for (std::size_t i = 0; i < atOnce; ++i) start(i);
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-        if (decoding[i].valid()) decoding[i].get();
-        start(i + kAtOnce);
-        decode(waiting[i]);
-        m_Resources.BindTexture(*waiting[i].texture, waiting[i].mipmaps);
+        std::vector<Image> levels = preparing[i].valid() ? preparing[i].get() : prepare(waiting[i]);
+        start(i + atOnce);
+        m_Resources.BindTexture(*waiting[i].texture, waiting[i].mipmaps, &levels);
     }
 }
 

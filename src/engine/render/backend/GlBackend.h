@@ -20,8 +20,10 @@ public:
     /// Hands over what has been drawn, without waiting for it.
     void Flush() { glFlush(); }
     void EndFrame();
-    /// Before the first frame of a scene: the textures that the scene before it did not draw are freed.
-    void FreeIdleTextures() { m_Resources.FreeIdleTextures(); }
+    /// In the first frame of a scene, given the materials that it can show: frees the textures that the scene before
+    /// did not draw, and those that it could show and this one cannot, then uploads these materials' textures that the
+    /// context lacks, so that the first frame to draw one need not wait for it.
+    void StartScene(const std::vector<const Material*>& materials);
 
     void Present();
     Image ReadFrame();
@@ -29,10 +31,19 @@ public:
     DrawStatistics Statistics() const { return m_Statistics; }
 
 private:
+    struct Waiting {
+        const Texture* texture;
+        bool mipmaps;
+        bool trimmed;  ///< Its quads are trimmed to its visible part, which is found before the pixels go.
+    };
+
     void Upload(const Batcher& batcher);
-    /// Uploads the pictures that the batches are the first to draw, decoding a few side by side, as a new scene brings
-    /// many.
+    /// Uploads the pictures that the batches are the first to draw.
     void UploadNewTextures(const Batcher& batcher);
+    /// Adds the material's textures that the next bind would upload; `mainTexture` stands in for its own.
+    void FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting);
+    /// Decodes and prepares a few side by side, as a new scene brings many.
+    void UploadTextures(const std::vector<Waiting>& waiting);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);

@@ -22,30 +22,29 @@ void PrepareForUpload(Image& image) {
             pixel[part] = static_cast<std::uint8_t>((pixel[part] * pixel[3] + 127) / 255);
 }
 
-/// Halves the picture in place. An odd last row or column is dropped.
-void Halve(std::vector<std::uint8_t>& bytes, PixelSize& size) {
-    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * 4;
-    const std::size_t right = size.width > 1 ? 4 : 0, above = size.height > 1 ? rowBytes : 0;
-    size = {std::max(size.width / 2, 1), std::max(size.height / 2, 1)};
-    std::uint8_t* to = bytes.data();
-    for (int y = 0; y < size.height; ++y) {
-        const std::uint8_t* from = &bytes[2 * y * rowBytes];
-        for (int x = 0; x < size.width; ++x, from += 4)
+/// Half the size of the picture. An odd last row or column is dropped.
+Image Halved(const Image& image) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    const std::size_t right = image.width > 1 ? 4 : 0, above = image.height > 1 ? rowBytes : 0;
+    Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
+    half.bytes.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    std::uint8_t* to = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* from = &image.bytes[2 * y * rowBytes];
+        for (int x = 0; x < half.width; ++x, from += 4)
             for (int part = 0; part < 4; ++part, ++from)
                 *to++ = (from[0] + from[right] + from[above] + from[above + right] + 2) / 4;
     }
+    return half;
 }
 
-/// The smaller levels are made here, as a software renderer takes several times longer over them.
-void UploadTexture(Image image, bool mipmaps) {
-    PrepareForUpload(image);
-    std::vector<std::uint8_t>& bytes = image.bytes;
-    PixelSize size{image.width, image.height};
-    for (GLint level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bytes.data());
-        if (!mipmaps || bytes.empty() || size == PixelSize{1, 1}) return;
-        Halve(bytes, size);
+void UploadLevels(const std::vector<Image>& levels) {
+    // The context makes room for as many levels as the texture's own filter would read; the samplers filter.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Image& image = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.bytes.data());
     }
 }
 
@@ -120,16 +119,28 @@ GlResources::Copy& GlResources::CopyOf(const Uploadable& original) {
     return entry->second;
 }
 
-void GlResources::BindTexture(const Texture& texture, bool mipmaps) {
+/// The smaller levels are made here, as a software renderer takes several times longer over them.
+std::vector<Image> GlResources::PrepareLevels(const Texture& texture, bool mipmaps) {
+    std::vector<Image> levels{texture.TakePixels()};
+    PrepareForUpload(levels.front());
+    while (mipmaps && !levels.back().bytes.empty() && (levels.back().width > 1 || levels.back().height > 1))
+        levels.push_back(Halved(levels.back()));
+    return levels;
+}
+
+void GlResources::BindTexture(const Texture& texture, bool mipmaps, std::vector<Image>* prepared) {
     Copy& copy = CopyOf(texture);
     copy.boundIn = m_Period;
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
-        UploadTexture(texture.TakePixels(), mipmaps);
+        UploadLevels(prepared ? *prepared : PrepareLevels(texture, mipmaps));
         copy.hasMipmaps = mipmaps;
     }
-    if (mipmaps && !std::exchange(copy.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps && !std::exchange(copy.hasMipmaps, true)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
 }
 
 bool GlResources::WillUpload(const Texture& texture) const {
@@ -174,14 +185,21 @@ void GlResources::Sweep() {
     }
 }
 
-void GlResources::FreeIdleTextures() {
+void GlResources::FreeIdleTextures(std::vector<std::uint32_t> sceneTextures) {
+    std::ranges::sort(sceneTextures);
+    const auto given = [](const std::vector<std::uint32_t>& textures, std::uint32_t id) {
+        return std::ranges::binary_search(textures, id);
+    };
     for (auto& [id, copy] : m_Copies) {
-        if (copy.texture == 0 || copy.boundIn == m_Period) continue;
+        const bool idle = copy.boundIn != m_Period;
+        const bool leftBehind = given(m_SceneTextures, id) && !given(sceneTextures, id);
+        if (copy.texture == 0 || !(idle || leftBehind)) continue;
         glDeleteTextures(1, &copy.texture);
         copy.texture = 0;
         copy.version = 0;
         copy.hasMipmaps = false;
     }
+    m_SceneTextures = std::move(sceneTextures);
     ++m_Period;
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Image.h"
+
 namespace engine {
 
 class Mesh;
@@ -35,17 +37,23 @@ public:
     GlResources(const GlResources&) = delete;
     ~GlResources();
 
-    /// Binds to the active unit.
+    /// A picture as it goes to the context: each level bottom row first, with its colours multiplied by alpha. Made on
+    /// any thread, and it takes the texture's decoded pixels.
+    static std::vector<Image> PrepareLevels(const Texture& texture, bool mipmaps);
+
+    /// Binds to the active unit, uploading the prepared levels if they are given and the texture needs them.
     /// The mipmaps are made when they are first wanted.
-    void BindTexture(const Texture& texture, bool mipmaps);
+    void BindTexture(const Texture& texture, bool mipmaps, std::vector<Image>* prepared = nullptr);
     /// True when the next bind uploads the texture.
     bool WillUpload(const Texture& texture) const;
     void BindMesh(const Mesh& mesh);
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
     void Sweep();
-    /// Frees the copies of the textures that were not bound since the last call. One that is bound again is made anew.
-    void FreeIdleTextures();
+    /// Frees the copies of the textures that were not bound since the last call, and of those that the last call was
+    /// given and this one is not: a scene's, which the next scene's renderers lack. One that is bound again is made
+    /// anew.
+    void FreeIdleTextures(std::vector<std::uint32_t> sceneTextures);
 
 private:
     struct Copy {
@@ -63,6 +71,7 @@ private:
 
     std::map<std::uint32_t, Copy> m_Copies;
     int m_Period = 0;
+    std::vector<std::uint32_t> m_SceneTextures;  ///< Sorted, as the last call of FreeIdleTextures was given them.
 };
 
 }  // namespace engine
