@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <unordered_set>
+
 #include "engine/gui/GuiCanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -26,23 +28,22 @@ Rect ScreenRect(const Camera& camera, const TextMesh& text) {
 
 /// The materials of the renderers that the running cameras can show, on objects that are active now and in the
 /// templates that the scene keeps: what play can bring out without loading more. A menu's put away with its camera.
-std::vector<const Material*> MaterialsOfTheScene() {
+std::vector<Ref<Material>> MaterialsOfTheScene() {
     LayerMask shown;
     for (const Camera* camera : Camera::All())
         if (camera->IsRunning()) shown.bits |= camera->Mask().bits;
-    std::vector<const Material*> materials;
+    std::vector<Ref<Material>> materials;
+    std::unordered_set<const Material*> seen;
     const auto add = [&](const Object& object) {
         if (!shown.Contains(object.Layer())) return;
         for (const auto& component : object.Components())
             if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
-                for (const Ref<Material>& material : renderer->DrawnMaterials()) materials.push_back(material.get());
+                for (const Ref<Material>& material : renderer->DrawnMaterials())
+                    if (seen.insert(material.get()).second) materials.push_back(material);
     };
     for (const auto& object : World::Current().Objects())
         if (object->IsActive()) add(*object);
     World::Current().ForEachTemplateObject(add);
-    std::ranges::sort(materials);
-    const auto [end, last] = std::ranges::unique(materials);
-    materials.erase(end, last);
     return materials;
 }
 

@@ -257,26 +257,34 @@ TEST_F(RendererTest, PicturesFirstDrawnInOneFrameEachShow) {
     std::filesystem::remove_all(folder);
 }
 
-// The first frame of a scene, which the fader hides, uploads the pictures of the templates that the scene keeps: the
-// frame that first shows a copy of one has no file to read.
-TEST_F(RendererTest, TheFirstFrameOfASceneUploadsThePicturesOfItsTemplates) {
+// Neither the scene's first frame nor a later one that first shows a template's picture decodes it: the pictures that
+// the scene can show are read ahead in the frames after its first, and already there when the files are gone.
+TEST_F(RendererTest, ASceneReadsAheadThePicturesOfItsTemplates) {
     const std::filesystem::path folder = testing::TempDir() + "ahead-" + std::to_string(getpid());
     std::filesystem::create_directories(folder / "Scenes");
     std::filesystem::create_directories(folder / "Effects");
     Resources::AddRoot(folder);
     std::ofstream(folder / "Scenes/Stage.scene.yaml")
         << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
-    std::ofstream(folder / "Effects/Burst.yaml")
-        << "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: BurstAhead}}}}";
+    for (const char* name : {"Burst", "Flash"})
+        std::ofstream(folder / fmt::format("Effects/{}.yaml", name)) << fmt::format(
+            "{{scale: 2, components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: "
+            "{}Ahead}}}}}}}}",
+            name);
     ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "BurstAhead.png")));
+    ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.SavePng(folder / "FlashAhead.png")));
     m_World.LoadSceneNow("Stage");
     const Object* burst = m_World.LoadTemplate("Effects/Burst");
-    ASSERT_NE(burst, nullptr);
-    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+    const Object* flash = m_World.LoadTemplate("Effects/Flash");
+    ASSERT_TRUE(burst && flash);
+    for (int frame = 0; frame < 4; ++frame) EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
 
     std::filesystem::remove_all(folder);
-    Instantiate(*burst);
+    Object& shown = Instantiate(*burst);
     EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
+    shown.SetActive(false);
+    Instantiate(*flash);
+    EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 1));
 }
 
 // The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that

@@ -138,21 +138,26 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
     }
 }
 
-void GlBackend::StartScene(const std::vector<const Material*>& materials) {
+void GlBackend::StartScene(std::vector<Ref<Material>> materials) {
+    if (m_ReadingAhead) UploadReadAhead();
+    m_ToReadAhead.clear();
     std::vector<std::uint32_t> textures;
-    for (const Material* material : materials)
+    for (const Ref<Material>& material : materials)
         for (const Shader::Value& value : material->Values())
             if (value.texture) textures.push_back(value.texture->Id());
     // Before the new pictures come, so that they take the place of the old.
     m_Resources.FreeIdleTextures(std::move(textures));
-    std::vector<Waiting> waiting;
-    for (const Material* material : materials) FindNewTextures(*material, nullptr, waiting);
-    UploadTextures(waiting);
+    m_MaterialsAhead.assign(std::make_move_iterator(materials.begin()), std::make_move_iterator(materials.end()));
 }
 
 void GlBackend::UploadNewTextures(const Batcher& batcher) {
     std::vector<Waiting> waiting;
     for (const Batcher::Batch& batch : batcher.Batches()) FindNewTextures(*batch.material, batch.look.texture, waiting);
+    // Its pixels are in the reader's hands.
+    if (m_ReadingAhead && std::ranges::find(waiting, m_ReadingAhead->texture, &Waiting::texture) != waiting.end()) {
+        UploadReadAhead();
+        std::erase_if(waiting, [&](const Waiting& picture) { return !m_Resources.WillUpload(*picture.texture); });
+    }
     UploadTextures(waiting);
 }
 
@@ -170,38 +175,74 @@ void GlBackend::FindNewTextures(const Material& material, const Texture* mainTex
         const bool mipmaps = values[i].mipmaps && texture->HasMipmaps();
         const auto seen = std::ranges::find(waiting, texture, &Waiting::texture);
         if (seen == waiting.end()) {
-            waiting.push_back({texture, mipmaps, trimmed});
+            waiting.push_back(
+                {texture, mipmaps, trimmed, i == Shader::kMainTexture && mainTexture ? nullptr : values[i].texture});
         } else {
             seen->trimmed = seen->trimmed || trimmed;
         }
     }
 }
 
+std::vector<Image> GlBackend::Prepared(const Waiting& picture) {
+    if (picture.trimmed) picture.texture->VisibleUv();
+    return GlResources::PrepareLevels(*picture.texture, picture.mipmaps);
+}
+
+std::future<std::vector<Image>> GlBackend::PrepareAside(Waiting picture) {
+    return std::async(std::launch::async, [picture = std::move(picture)] {
+        std::vector<Image> levels = Prepared(picture);
+        // The picture reader keeps what went wrong for each thread, and this one is not its own.
+        SDL_TLSCleanup();
+        return levels;
+    });
+}
+
 void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
-    const auto prepare = [](const Waiting& picture) {
-        if (picture.trimmed) picture.texture->VisibleUv();
-        return GlResources::PrepareLevels(*picture.texture, picture.mipmaps);
-    };
-    // A few are prepared side by side while the one before them is uploaded: a new scene brings many pictures, and
-    // holding them all at once would take more memory than the scene itself.
+    // A few are prepared side by side while the one before them is uploaded: a scene's first frame brings many
+    // pictures, and holding them all at once would take more memory than the scene itself.
     const std::size_t atOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4);
     std::vector<std::future<std::vector<Image>>> preparing(waiting.size());
     const auto start = [&](std::size_t i) {
-        if (i >= waiting.size() || waiting.size() == 1) return;
-        preparing[i] = std::async(std::launch::async, [&prepare, picture = waiting[i]] {
-            std::vector<Image> levels = prepare(picture);
-            // The picture reader keeps what went wrong for each thread, and this one is not its own.
-            SDL_TLSCleanup();
-            return levels;
-        });
+        if (i < waiting.size() && waiting.size() > 1) preparing[i] = PrepareAside(waiting[i]);
     };
     for (std::size_t i = 0; i < atOnce; ++i) start(i);
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < waiting.size(); ++i) {
-        std::vector<Image> levels = preparing[i].valid() ? preparing[i].get() : prepare(waiting[i]);
+        std::vector<Image> levels = preparing[i].valid() ? preparing[i].get() : Prepared(waiting[i]);
         start(i + atOnce);
         m_Resources.BindTexture(*waiting[i].texture, waiting[i].mipmaps, &levels);
     }
+}
+
+void GlBackend::ReadAhead() {
+    if (m_ReadingAhead) {
+        if (m_ReadAheadLevels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        UploadReadAhead();
+    }
+    // A few materials a frame have their programs linked and their pictures found, as linking takes a while too.
+    constexpr int kMaterialsAFrame = 4;
+    for (int i = 0; i < kMaterialsAFrame && m_ToReadAhead.empty() && !m_MaterialsAhead.empty(); ++i) {
+        std::vector<Waiting> waiting;
+        FindNewTextures(*m_MaterialsAhead.front(), nullptr, waiting);
+        m_MaterialsAhead.pop_front();
+        m_ToReadAhead.insert(m_ToReadAhead.end(), waiting.begin(), waiting.end());
+    }
+    while (!m_ToReadAhead.empty()) {
+        Waiting picture = std::move(m_ToReadAhead.front());
+        m_ToReadAhead.pop_front();
+        if (!m_Resources.WillUpload(*picture.texture)) continue;
+        m_ReadAheadLevels = PrepareAside(picture);
+        m_ReadingAhead = std::move(picture);
+        return;
+    }
+}
+
+void GlBackend::UploadReadAhead() {
+    std::vector<Image> levels = m_ReadAheadLevels.get();
+    const Waiting picture = *std::exchange(m_ReadingAhead, std::nullopt);
+    if (!m_Resources.WillUpload(*picture.texture)) return;
+    glActiveTexture(GL_TEXTURE0);
+    m_Resources.BindTexture(*picture.texture, picture.mipmaps, &levels);
 }
 
 void GlBackend::Upload(const Batcher& batcher) {
@@ -286,6 +327,7 @@ void GlBackend::EndFrame() {
         m_Resolved.Bind(m_Target.Size(), 0, false);
         m_Target.CopyTo(m_Resolved.Name(), Whole(m_Target.Size()));
     }
+    ReadAhead();
 }
 
 void GlBackend::Present() {

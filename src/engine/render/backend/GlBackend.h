@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <future>
+#include <optional>
+
 #include "engine/render/Graphics.h"
 #include "engine/render/backend/Batcher.h"
 #include "engine/render/backend/GlResources.h"
@@ -19,11 +23,13 @@ public:
     void Draw(const Batcher& batcher, const View& view);
     /// Hands over what has been drawn, without waiting for it.
     void Flush() { glFlush(); }
+    /// Also uploads a picture that was read ahead, and starts reading the next.
     void EndFrame();
     /// In the first frame of a scene, given the materials that it can show: frees the textures that the scene before
-    /// did not draw, and those that it could show and this one cannot, then uploads these materials' textures that the
-    /// context lacks, so that the first frame to draw one need not wait for it.
-    void StartScene(const std::vector<const Material*>& materials);
+    /// did not draw, and those that it could show and this one cannot. The materials' programs and the textures that
+    /// the context lacks are then made ahead, a few at a time beside the frames that follow, so that play need not
+    /// wait for one, nor the scene's first frame for them all.
+    void StartScene(std::vector<Ref<Material>> materials);
 
     void Present();
     Image ReadFrame();
@@ -34,7 +40,8 @@ private:
     struct Waiting {
         const Texture* texture;
         bool mipmaps;
-        bool trimmed;  ///< Its quads are trimmed to its visible part, which is found before the pixels go.
+        bool trimmed;       ///< Its quads are trimmed to its visible part, which is found before the pixels go.
+        Ref<Texture> kept;  ///< Held while it is read ahead, as a scene load may free it meanwhile.
     };
 
     void Upload(const Batcher& batcher);
@@ -44,6 +51,12 @@ private:
     void FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting);
     /// Decodes and prepares a few side by side, as a new scene brings many.
     void UploadTextures(const std::vector<Waiting>& waiting);
+    /// Decodes the picture and makes its smaller levels, on any thread.
+    static std::vector<Image> Prepared(const Waiting& picture);
+    static std::future<std::vector<Image>> PrepareAside(Waiting picture);
+    void ReadAhead();
+    /// Waits for the picture that is being read ahead, and uploads it unless a frame has drawn it meanwhile.
+    void UploadReadAhead();
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
@@ -53,6 +66,10 @@ private:
     const GlTarget& Finished() const { return m_Target.Samples() > 0 ? m_Resolved : m_Target; }
 
     GlResources m_Resources;
+    std::deque<Ref<Material>> m_MaterialsAhead;
+    std::deque<Waiting> m_ToReadAhead;
+    std::optional<Waiting> m_ReadingAhead;
+    std::future<std::vector<Image>> m_ReadAheadLevels;
     GlTarget m_Target;
     GlTarget m_Resolved;  ///< The samples of a multisampled frame, averaged.
     GlTarget m_Picture;   ///< A frame at the size in which it is shown.
