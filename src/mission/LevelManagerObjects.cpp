@@ -46,6 +46,10 @@ Object* LoadPlayerShipPrefab(PlayerShip::ShipType shipType) {
 
 }  // namespace
 
+void LevelManager::ReadShipTemplate() {
+    if (mPlayerInfo) LoadPlayerShipPrefab(mPlayerInfo->m_ShipType);
+}
+
 void LevelManager::CreateLevelObjects() {
     PlayerShip* ship = InstantiateCurrentShip();
     if (ParticleSpawnManager::mSelf) ParticleSpawnManager::mSelf->CreateAllInstances();

@@ -54,6 +54,7 @@ void MissionControlBG::OnFadedOut() {
 void MissionControlBG::m_PlayButton_OnMouseUp() {
     if (IsFading()) return;
     StartFadeOut(2.f);
+    LevelManager::ReadShipTemplate();
     ShipSelectionMissionControl::DestroyShips();
     ShipSelectionDialog::DestroyShips();
 }
