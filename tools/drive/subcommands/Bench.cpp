@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/ScreenFade.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/subcommands/AllocationCounter.h"
@@ -138,6 +139,12 @@ bool BenchDrawing(int mission, float seconds) {
         playTimes.push_back(LevelManager::SceneTime());
         weapons.Look();
     };
+    // As in a window, the panel before play is drawn in every frame too, and what play will show is made meanwhile.
+    const auto offersPlay = [&] { return game.FindText("Play") && !ScreenFade::IsFading(); };
+    for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && !offersPlay() && left > 0 && !game.HasQuit(); --left) {
+        game.RunFrames();
+        Draw(game);
+    }
     TapPlay(game);
     std::vector<float> starting;
     for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && left > 0 && !game.HasQuit(); --left) {
@@ -145,7 +152,7 @@ bool BenchDrawing(int mission, float seconds) {
         const float milliseconds = Milliseconds([&] {
             game.RunFrames();
             playing = LevelManager::IsPlaying();
-            if (playing) draw();
+            playing ? draw() : Draw(game);
         });
         if (playing) starting.push_back(milliseconds);
     }
