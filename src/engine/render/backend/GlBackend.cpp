@@ -215,17 +215,18 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 }
 
 void GlBackend::ReadAhead() {
-    if (m_ReadingAhead) {
-        if (m_ReadAheadLevels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        UploadReadAhead();
-    }
     // A few materials a frame have their programs linked and their pictures found, as linking takes a while too.
     constexpr int kMaterialsAFrame = 4;
-    for (int i = 0; i < kMaterialsAFrame && m_ToReadAhead.empty() && !m_MaterialsAhead.empty(); ++i) {
+    for (int i = 0; i < kMaterialsAFrame && !m_MaterialsAhead.empty(); ++i) {
         std::vector<Waiting> waiting;
         FindNewTextures(*m_MaterialsAhead.front(), nullptr, waiting);
         m_MaterialsAhead.pop_front();
         m_ToReadAhead.insert(m_ToReadAhead.end(), waiting.begin(), waiting.end());
+    }
+    // One picture at a time is decoded, beside the frames.
+    if (m_ReadingAhead) {
+        if (m_ReadAheadLevels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        UploadReadAhead();
     }
     while (!m_ToReadAhead.empty()) {
         Waiting picture = std::move(m_ToReadAhead.front());
