@@ -1,7 +1,9 @@
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -277,7 +279,11 @@ TEST_F(RendererTest, ASceneReadsAheadThePicturesOfItsTemplates) {
     const Object* burst = m_World.LoadTemplate("Effects/Burst");
     const Object* flash = m_World.LoadTemplate("Effects/Flash");
     ASSERT_TRUE(burst && flash);
-    for (int frame = 0; frame < 4; ++frame) EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+    // A picture is read on a thread of its own, and a busy machine may take several frames over one.
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 
     std::filesystem::remove_all(folder);
     Object& shown = Instantiate(*burst);

@@ -139,7 +139,11 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
 }
 
 void GlBackend::StartScene(std::vector<Ref<Material>> materials) {
-    if (m_ReadingAhead) UploadReadAhead();
+    // What the scene before was reading is let go, not uploaded; a picture that this scene shows is read again.
+    if (m_ReadingAhead) {
+        m_ReadAheadLevels.get();
+        m_ReadingAhead.reset();
+    }
     m_ToReadAhead.clear();
     std::vector<std::uint32_t> textures;
     for (const Ref<Material>& material : materials)
