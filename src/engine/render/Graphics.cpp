@@ -8,6 +8,7 @@
 
 #include "engine/gui/GuiCanvas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MadeLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/backend/CameraPass.h"
@@ -57,17 +58,21 @@ struct Graphics::Parts {
     GuiCanvas gui;
     /// Shaders would otherwise be compiled anew after each scene load that happens to release them.
     std::vector<Ref<Shader>> shaders;
-    int sceneLoads = 0;  ///< As many as when the last frame was drawn.
+    int sceneLoads = 0;             ///< As many as when the last frame was drawn.
+    std::vector<std::string> made;  ///< By the last frame drawn, and since the one before.
     /// The place in the list of the last camera that drew anything in the last frame, whose work waits for the GUI.
     std::ptrdiff_t lastToDraw = -1;
 };
 
 Graphics::Graphics() : m_Parts(std::make_unique<Parts>()) {}
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+    if (HasContext()) MadeLog::Stop();
+}
 
 void Graphics::AttachContext() {
     if (HasContext()) return;
+    MadeLog::Start();
     m_Parts->backend = std::make_unique<GlBackend>();
     for (const std::string& path : Resources::List(".shader.yaml"))
         m_Parts->shaders.push_back(Resources::Load<Shader>(path));
@@ -86,7 +91,7 @@ void Graphics::Redraw(PixelSize surface) {
 }
 
 void Graphics::Draw(PixelSize surface, bool runCallbacks) {
-    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, lastToDraw] = *m_Parts;
+    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, made, lastToDraw] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
     const int loads = World::Current().SceneLoads();
@@ -128,6 +133,7 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
     gui.Draw(batcher);
     backend->Draw(batcher, GuiCanvas::GetView());
     backend->EndFrame();
+    made = MadeLog::Take();
     // The pictures were freed after the scene load gave memory back, and those of the new scene now fill what they can.
     if (newScene) malloc_trim(0);
 }
@@ -145,7 +151,14 @@ void Graphics::Finish() {
 }
 
 DrawStatistics Graphics::Statistics() const {
-    return HasContext() ? m_Parts->backend->Statistics() : DrawStatistics();
+    if (!HasContext()) return {};
+    DrawStatistics statistics = m_Parts->backend->Statistics();
+    statistics.made = m_Parts->made;
+    return statistics;
+}
+
+bool Graphics::IsReadingAhead() const {
+    return HasContext() && m_Parts->backend->IsReadingAhead();
 }
 
 std::vector<VisibleText> Graphics::VisibleTexts() const {

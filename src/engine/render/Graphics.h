@@ -15,6 +15,8 @@ class Object;
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// What the drawing thread made since the frame before, as MadeLog names it.
+    std::vector<std::string> made;
 };
 
 struct VisibleText {
@@ -51,6 +53,8 @@ public:
 
     /// Of the last drawn frame.
     DrawStatistics Statistics() const;
+    /// True while programs or pictures that the scene can show are still being made ahead, beside the frames.
+    bool IsReadingAhead() const;
     /// The text meshes that a camera sees and the texts of the last GUI pass, in the order of drawing. Needs no
     /// context.
     std::vector<VisibleText> VisibleTexts() const;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/platform/Log.h"
+#include "engine/render/MadeLog.h"
 #include "engine/resources/DataNode.h"
 
 namespace engine {
@@ -90,6 +91,7 @@ Color Texture::Sample(Vec2 uv) const {
 
 const Image& Texture::Pixels() const {
     if (m_Pixels) return *m_Pixels;
+    MadeLog::Note("decoding", m_Name);
     try {
         m_Pixels = Image::Load(m_File);
     } catch (const DataError& error) {

@@ -35,6 +35,7 @@ public:
     Image ReadFrame();
     void Finish() { glFinish(); }
     DrawStatistics Statistics() const { return m_Statistics; }
+    bool IsReadingAhead() const { return !m_MaterialsAhead.empty() || !m_ToReadAhead.empty() || m_ReadingAhead; }
 
 private:
     struct Waiting {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
+#include "engine/render/MadeLog.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -134,10 +135,12 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps, std::vector<
     if (copy.texture == 0) glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
+        MadeLog::Note("picture", texture.Name());
         UploadLevels(prepared ? *prepared : PrepareLevels(texture, mipmaps));
         copy.hasMipmaps = mipmaps;
     }
     if (mipmaps && !std::exchange(copy.hasMipmaps, true)) {
+        MadeLog::Note("smaller levels of", texture.Name());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -150,12 +153,15 @@ bool GlResources::WillUpload(const Texture& texture) const {
 
 void GlResources::BindMesh(const Mesh& mesh) {
     Copy& copy = CopyOf(mesh);
-    if (copy.vertexArray == 0) {
+    const bool isNew = copy.vertexArray == 0;
+    if (isNew) {
         glGenVertexArrays(1, &copy.vertexArray);
         glGenBuffers(copy.buffers.size(), copy.buffers.data());
     }
     glBindVertexArray(copy.vertexArray);
     if (std::exchange(copy.version, mesh.Version()) == mesh.Version()) return;
+    // A mesh that is meant to change streams its new vertices; it is made only once.
+    if (isNew || !mesh.IsDynamic()) MadeLog::Note("mesh", mesh.Name());
 
     const GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, copy.buffers[0]);
@@ -170,7 +176,10 @@ void GlResources::BindMesh(const Mesh& mesh) {
 
 GlResources::Program& GlResources::ProgramOf(const Shader& shader, bool textured) {
     std::unique_ptr<Program>& program = CopyOf(shader).programs[textured];
-    if (!program) program = std::make_unique<Program>(MakeProgram(shader, textured));
+    if (!program) {
+        MadeLog::Note("program", textured ? shader.Name() : shader.Name() + " without texture");
+        program = std::make_unique<Program>(MakeProgram(shader, textured));
+    }
     return *program;
 }
 
