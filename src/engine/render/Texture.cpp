@@ -77,34 +77,55 @@ Ref<Texture> Texture::Create(Image pixels) {
 }
 
 PixelSize Texture::Size() const {
-    if (m_Pixels || m_Size.width == 0) m_Size = {Pixels().width, Pixels().height};
+    std::unique_lock lock(m_Lock);
+    if (m_Pixels || m_Size.width == 0) Held(lock);
     return m_Size;
 }
 
 Color Texture::Sample(Vec2 uv) const {
-    const Image& image = Pixels();
+    std::unique_lock lock(m_Lock);
+    const Image& image = Held(lock);
     const Vec2 at(Clamp01(uv.x) * image.width - 0.5f, Clamp01(1.f - uv.y) * image.height - 0.5f);
     const int x = FloorToInt(at.x), y = FloorToInt(at.y);
     const auto row = [&](int line) { return Lerp(image.At(x, line), image.At(x + 1, line), at.x - x); };
     return Lerp(row(y), row(y + 1), at.y - y);
 }
 
-const Image& Texture::Pixels() const {
-    if (m_Pixels) return *m_Pixels;
-    MadeLog::Note("decoding", m_Name);
-    try {
-        m_Pixels = Image::Load(m_File);
-    } catch (const DataError& error) {
-        // Loading is long over, and one bad picture is no reason to end a mission.
-        Log::Error("{}", error.what());
-        m_Pixels = Image{1, 1, {255, 0, 255, 255}};
+Image Texture::Pixels() const {
+    std::unique_lock lock(m_Lock);
+    return Held(lock);
+}
+
+bool Texture::IsDecoded() const {
+    const std::lock_guard lock(m_Lock);
+    return m_Pixels.has_value();
+}
+
+const Image& Texture::Held(std::unique_lock<std::mutex>& lock) const {
+    if (!m_Pixels) {
+        lock.unlock();
+        Image pixels = Decoded();
+        lock.lock();
+        if (!m_Pixels) m_Pixels = std::move(pixels);
     }
     m_Size = {m_Pixels->width, m_Pixels->height};
     return *m_Pixels;
 }
 
+Image Texture::Decoded() const {
+    MadeLog::Note("decoding", m_Name);
+    try {
+        return Image::Load(m_File);
+    } catch (const DataError& error) {
+        // Loading is long over, and one bad picture is no reason to end a mission.
+        Log::Error("{}", error.what());
+        return Image{1, 1, {255, 0, 255, 255}};
+    }
+}
+
 Image& Texture::EditPixels() {
-    Pixels();
+    std::unique_lock lock(m_Lock);
+    Held(lock);
     m_File.clear();
     m_VisibleUv.reset();
     MarkChanged();
@@ -112,20 +133,21 @@ Image& Texture::EditPixels() {
 }
 
 void Texture::ReleasePixels() const {
+    const std::lock_guard lock(m_Lock);
     if (!m_File.empty()) m_Pixels.reset();
 }
 
 Image Texture::TakePixels() const {
-    if (m_File.empty()) return Pixels();
-    Pixels();
-    Image pixels = std::move(*m_Pixels);
-    m_Pixels.reset();
-    return pixels;
+    std::unique_lock lock(m_Lock);
+    const Image& pixels = Held(lock);
+    if (m_File.empty()) return pixels;
+    return *std::exchange(m_Pixels, std::nullopt);
 }
 
 Rect Texture::VisibleUv() const {
     // The pixels stay decoded: the renderer asks for this before the texture's first upload frees them.
-    if (!m_VisibleUv) m_VisibleUv = FindVisibleUv(Pixels());
+    std::unique_lock lock(m_Lock);
+    if (!m_VisibleUv) m_VisibleUv = FindVisibleUv(Held(lock));
     return *m_VisibleUv;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 
 #include "engine/math/Shapes.h"
@@ -10,7 +11,8 @@
 
 namespace engine {
 
-/// A picture that materials and the GUI show. Its file is decoded only when the pixels are first needed.
+/// A picture that materials and the GUI show. Its file is decoded only when the pixels are first needed. The renderer
+/// reads pictures ahead on threads of their own, so any thread may ask for what is filled in lazily.
 class Texture : public Uploadable {
 public:
     /// From X.png, or else X.svg at the size that the file gives.
@@ -25,10 +27,11 @@ public:
 
     /// Bilinear, with (0, 0) at the bottom left; clamped to the edges.
     Color Sample(Vec2 uv) const;
-    const Image& Pixels() const;
+    /// A copy, since a thread that reads the picture ahead may take the texture's own meanwhile.
+    Image Pixels() const;
     /// True when Pixels has nothing to decode. Textures that are not may decode on several threads at once.
-    bool IsDecoded() const { return m_Pixels.has_value(); }
-    /// The changes show from the next frame on.
+    bool IsDecoded() const;
+    /// The changes show from the next frame on. Only for a texture that no other thread is reading.
     Image& EditPixels();
     /// Frees pixels that can be decoded again.
     void ReleasePixels() const;
@@ -47,10 +50,17 @@ public:
     void SetMipmaps(bool mipmaps) { m_Mipmaps = mipmaps; }
 
 private:
+    /// The pixels, decoded if need be with the lock let go, so that no thread waits for another's decode: the first
+    /// to finish keeps its own.
+    const Image& Held(std::unique_lock<std::mutex>& lock) const;
+    Image Decoded() const;
+
     std::string m_Name;
     std::string m_File;  ///< Empty when the pixels exist only in memory.
     bool m_Mipmaps = true;
     bool m_Repeats = false;
+    /// Guards the pixels, the size and the visible part, which are filled in lazily.
+    mutable std::mutex m_Lock;
     mutable std::optional<Image> m_Pixels;
     mutable PixelSize m_Size;
     mutable std::optional<Rect> m_VisibleUv;

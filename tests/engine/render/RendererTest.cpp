@@ -293,6 +293,33 @@ TEST_F(RendererTest, ASceneReadsAheadThePicturesOfItsTemplates) {
     EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 1));
 }
 
+// The GUI measures pictures and a button samples its own on the main thread, while another thread may be reading the
+// same picture ahead.
+TEST_F(RendererTest, APictureCanBeMeasuredAndSampledWhileItIsReadAhead) {
+    const std::filesystem::path folder = testing::TempDir() + "measured-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    std::filesystem::create_directories(folder / "Signs");
+    Resources::AddRoot(folder);
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    std::ofstream(folder / "Signs/Sign.yaml")
+        << "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Sign}}}}";
+    ASSERT_TRUE((Image{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}}.SavePng(folder / "Sign.png")));
+    m_World.LoadSceneNow("Stage");
+    const Object* sign = m_World.LoadTemplate("Signs/Sign");
+    ASSERT_TRUE(sign);
+    const Ref<Texture> picture = Resources::Load<Texture>("Sign");
+    for (int frame = 0; frame == 0 || (m_Graphics.IsReadingAhead() && frame < 1000); ++frame) {
+        TakePicture();
+        EXPECT_EQ(picture->Size(), (PixelSize{2, 1}));
+        EXPECT_THAT(picture->Sample({0.25f, 0.5f}), IsColor(1, 0, 0));
+    }
+    EXPECT_FALSE(m_Graphics.IsReadingAhead());
+    Instantiate(*sign);
+    EXPECT_THAT(TakePicture().At(80, 90), IsColor(1, 0, 0));
+    std::filesystem::remove_all(folder);
+}
+
 // The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that
 // the two scenes' pictures are never held at once: shown again, such a picture is read anew.
 TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {
