@@ -113,12 +113,15 @@ void ScreenFade::BeginFade(FadeState state, float duration, Callback callback) {
 
 void ScreenFade::OnFrame() {
     if (m_FadeState == FadeState::None) return;
-    m_ElapsedFadeTime += Time::Delta();
-    const float done = FadePercentage();
+    m_ElapsedFadeTime = Time::Advanced(m_ElapsedFadeTime, Time::Delta());
+    // A fade of whole ticks ends on its last tick, and so do the parts of it that show the caption.
+    const bool ended = Time::Reached(m_ElapsedFadeTime, m_FadeDuration);
+    const float done = ended ? 1.f : FadePercentage();
     const bool fadingOut = m_FadeState == FadeState::FadeOut;
     SetAlpha(fadingOut ? done : 1.f - done);
-    m_ShowText = fadingOut ? m_ShowText_OnFadeOut && done > 0.75f : m_ShowText_OnFadeIn && done < 0.5f;
-    if (done >= 1.f) CompleteFade();
+    m_ShowText = fadingOut ? m_ShowText_OnFadeOut && Time::Passed(m_ElapsedFadeTime, 0.75f * m_FadeDuration)
+                           : m_ShowText_OnFadeIn && !Time::Reached(m_ElapsedFadeTime, 0.5f * m_FadeDuration);
+    if (ended) CompleteFade();
 }
 
 void ScreenFade::CompleteFade() {

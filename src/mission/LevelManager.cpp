@@ -165,22 +165,23 @@ void LevelManager::ResetBackgroundObjects() {
 
 void LevelManager::OnFrame() {
     const float delta = Time::Delta();
-    mPlayerInfo->m_TotalPlaytime += delta;
+    mPlayerInfo->m_TotalPlaytime = Time::Advanced(mPlayerInfo->m_TotalPlaytime, delta);
     mContinuousTime = Time::Advanced(mContinuousTime, delta);
-    Stats::IncrementValue(Stats::StatType::timePlayedInSeconds, delta);
+    Stats::IncrementTimePlayed(delta);
     if (!PauseButton::mGamePaused) RunDueInvokes();
 
     if (IsClockFreeRunning()) {
         mSceneInfo->m_Time = Time::Advanced(mSceneInfo->m_Time, delta);
-        mSceneInfo->m_MissionPlayTime_InSeconds += delta;
+        mSceneInfo->m_MissionPlayTime_InSeconds = Time::Advanced(mSceneInfo->m_MissionPlayTime_InSeconds, delta);
         return;
     }
     if (PauseButton::mGamePaused || m_GameState != GameState::Playing) return;
 
     mSceneInfo->m_Time = Time::Advanced(mSceneInfo->m_Time, delta);
-    mPlayerInfo->m_TotalGamePlaytime += delta;
+    mPlayerInfo->m_TotalGamePlaytime = Time::Advanced(mPlayerInfo->m_TotalGamePlaytime, delta);
     if (!m_AllBossesDying)
-        mSceneInfo->m_MissionPlayTime_InSeconds += delta * TimeWarpRippleEffect::TimeWarpSpeedOffset();
+        mSceneInfo->m_MissionPlayTime_InSeconds =
+            Time::Advanced(mSceneInfo->m_MissionPlayTime_InSeconds, delta, TimeWarpRippleEffect::TimeWarpSpeedOffset());
     UpdateMissionChallenge();
 }
 

@@ -1,12 +1,19 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
+#include "core/ScreenFade.h"
+#include "core/saves/Profiles.h"
 #include "mission/Projectile.h"
+#include "online/leaderboard/LeaderBoardStats.h"
 #include "player/guns/ForceField.h"
+#include "player/special/SpecialWeaponButton.h"
 #include "support/MissionTest.h"
 
 using namespace engine;
+using SharedCode::LeaderBoardStats;
 
 namespace {
 
@@ -110,6 +117,57 @@ TEST_F(Timers, AMinesBeepsKeepTheirTicksAtAnySceneTime) {
         ASSERT_EQ(beeps[1].size(), 1u);
         EXPECT_EQ(beeps[0][1] - beeps[0][0], 19);
         EXPECT_EQ(beeps[1][0] - beeps[0][1], 19);
+    }
+}
+
+TEST_F(Timers, SumsOfPlayTimeKeepTheirPaceOverLongPlay) {
+    SharedCode::PlayerInfo& player = *LevelManager::mPlayerInfo;
+    player.m_WeaponSkills[player.m_ShipType][SkillType::LightningBolt_Weapon] = 1;
+    LevelManager::UpdateWeaponMods();
+    RunFrames();
+    SpecialWeaponButton& bolt = *SpecialWeaponButton::mSpecialWeaponButtons[SpecialWeaponType::LightningBolt];
+    ASSERT_EQ(SpecialWeaponButton::TotalChargeDuration(SpecialWeaponType::LightningBolt), 12.f);
+    Profiles::SignInUserID(42, "Ada");
+    ScreenFade& fader = *ScreenFade::mSelf;
+
+    const struct {
+        const char* name;
+        std::function<double()> read;
+    } sums[] = {
+        {"time in missions", [&] { return double{player.m_TotalPlaytime}; }},
+        {"time of play", [&] { return double{player.m_TotalGamePlaytime}; }},
+        {"time on the leaderboard", [] { return double{LeaderBoardStats::Values()[StatType::timePlayedInSeconds]}; }},
+        {"the mission's time", [] { return double{Record().m_MissionPlayTime_InSeconds}; }},
+    };
+    for (const double hours : {0., 40., 80., 200.}) {
+        SCOPED_TRACE(hours);
+        const double start = hours * 3600.;
+        player.m_TotalPlaytime = player.m_TotalGamePlaytime = static_cast<float>(start);
+        LeaderBoardStats::SetValue(StatType::timePlayedInSeconds, static_cast<float>(start));
+        player.m_SpawnNextBonusEnemy = static_cast<float>(start + 30.);
+        std::vector<double> before;
+        for (const auto& sum : sums) before.push_back(sum.read());
+
+        fader.StartFadeIn(1.f);
+        bolt.FireWeapon();
+        ASSERT_EQ(bolt.m_Charge, 0);
+        const int enemies = InPlay("Enemy");
+        int faded = 0, charged = 0, bonus = 0;
+        for (int frame = 1; frame <= 60 * 60; ++frame) {
+            RunFrames();
+            if (!faded && fader.CurrentState() == ScreenFade::FadeState::None) faded = frame;
+            if (!charged && bolt.m_Charge == 100) charged = frame;
+            if (const int ships = InPlay("Enemy"); !bonus && ships > enemies) bonus = frame;
+        }
+        EXPECT_EQ(faded, 60);
+        EXPECT_EQ(charged, 720);
+        EXPECT_EQ(bonus, 30 * 60) << "the bonus enemy comes when half the minute is played";
+        for (std::size_t i = 0; i < std::size(sums); ++i) {
+            // Within a step of the float that stores it: a sixteenth of a second at 200 hours.
+            const float end = static_cast<float>(before[i] + 60.);
+            const double step = std::nextafter(end, std::numeric_limits<float>::infinity()) - end;
+            EXPECT_NEAR(sums[i].read() - before[i], 60., step) << sums[i].name;
+        }
     }
 }
 

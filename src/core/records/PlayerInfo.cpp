@@ -78,10 +78,10 @@ float PlayerInfo::FortuneFilled() const {
     return SkillTreeRow::GetCurrentOffsetValue(SkillType::Perks_Fortune, LiveShipType(), 1.f);
 }
 
-float PlayerInfo::NextBonusEnemy() {
-    if (m_SpawnNextBonusEnemy <= 0.f && LevelManager::mPlayerInfo) {
+double PlayerInfo::NextBonusEnemy() {
+    if (m_SpawnNextBonusEnemy <= 0. && LevelManager::mPlayerInfo) {
         const int seconds = Settings::IsDevelopmentEditor() ? 30 : Random().Range(5, 15) * 60;
-        m_SpawnNextBonusEnemy = LevelManager::mPlayerInfo->m_TotalGamePlaytime + static_cast<float>(seconds);
+        m_SpawnNextBonusEnemy = LevelManager::mPlayerInfo->m_TotalGamePlaytime + seconds;
     }
     return m_SpawnNextBonusEnemy;
 }

@@ -47,7 +47,7 @@ struct PlayerInfo {
     /// The share of the Fortune skill's base maximum that was bought.
     float FortuneFilled() const;
     /// The game play time at which the bonus enemy comes. Chooses one when none is set.
-    float NextBonusEnemy();
+    double NextBonusEnemy();
     /// Refunds every skill and cap extension of both ships. True when there was anything to refund.
     bool DeAllocateAllSkillPoints(int& pointsToReallocate, int& capacityPointsToReallocate);
     void ApplyDefaultPlanetControllerOffset();
@@ -79,8 +79,10 @@ struct PlayerInfo {
     static engine::XmlNode GetMissionNode();
     static engine::XmlNode GetPreviousMissionNode();
 
-    float m_TotalPlaytime = 0.f;      ///< Seconds in mission scenes, paused or not.
-    float m_TotalGamePlaytime = 0.f;  ///< Seconds of play.
+    // The play times, and the time on them at which the bonus enemy comes, are stored as floats. While the game runs
+    // they are doubles, which keep whole ticks over days of play.
+    double m_TotalPlaytime = 0.;      ///< Seconds in mission scenes, paused or not.
+    double m_TotalGamePlaytime = 0.;  ///< Seconds of play.
     int m_TotalDeaths = 0;
     int m_TotalKills = 0;
     int m_TotalMissionsCompleted = 0;
@@ -100,7 +102,7 @@ struct PlayerInfo {
     PerShip<PerSkill<int>> m_ExtendedUpgradeCap{};
     PerShip<PerSpecialWeapon<int>> m_SpecialWeaponButtonOrders{};  ///< From 1; less means no button.
     int m_AdditionalArmorBlocks = 0;
-    float m_SpawnNextBonusEnemy = 0.f;
+    double m_SpawnNextBonusEnemy = 0.;
     std::array<bool, 81> m_MaxCapCollected{};  ///< By mission number: its boss has given its one green shard.
     float m_PlanetControllerOffset = 0.f;
 

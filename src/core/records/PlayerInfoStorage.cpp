@@ -149,7 +149,7 @@ void PlayerInfo::Save(bool bMissionComplete) {
     SetNodeValue(node, "m_ScoreMultiplier", m_ScoreMultiplier);
     SetNodeValue(node, "m_Level", m_Level);
     SetNodeValue(node, "m_AttributePoints", m_AttributePoints);
-    SetNodeValue(node, "m_SpawnNextBonusEnemy", m_SpawnNextBonusEnemy);
+    SetNodeValue(node, "m_SpawnNextBonusEnemy", static_cast<float>(m_SpawnNextBonusEnemy));
     SetNodeValue(node, "m_CapacityPoints", m_CapacityPoints);
     SetNodeValue(node, "m_ShipType", static_cast<int>(m_ShipType));
 
@@ -172,8 +172,8 @@ void PlayerInfo::SaveCumulativeStats() {
 }
 
 void PlayerInfo::WriteTotals(const XmlNode& node) const {
-    SetNodeValue(node, "m_TotalPlaytime", m_TotalPlaytime);
-    SetNodeValue(node, "m_TotalGamePlaytime", m_TotalGamePlaytime);
+    SetNodeValue(node, "m_TotalPlaytime", static_cast<float>(m_TotalPlaytime));
+    SetNodeValue(node, "m_TotalGamePlaytime", static_cast<float>(m_TotalGamePlaytime));
     SetNodeValue(node, "m_TotalDeaths", m_TotalDeaths);
     SetNodeValue(node, "m_TotalKills", m_TotalKills);
     SetNodeValue(node, "m_TotalMissionsCompleted", m_TotalMissionsCompleted);
@@ -194,7 +194,7 @@ void PlayerInfo::WriteMissionResults(const XmlNode& saveGame) const {
         CreateNodeRecursively(saveGame, "Missions/" + MissionName(MissionSpawnManager::mCurrentMission));
     SetAttributeValue(best, "Kills", std::to_string(run.KillPercentage()), IfNewValueGreater);
     SetAttributeValue(best, "Loot", std::to_string(run.LootPercentage()), IfNewValueGreater);
-    SetAttributeValue(best, "Time", FormatFloat(run.m_MissionPlayTime_InSeconds), IfNewValueLesser);
+    SetAttributeValue(best, "Time", FormatFloat(static_cast<float>(run.m_MissionPlayTime_InSeconds)), IfNewValueLesser);
     SetAttributeValue(best, "TotalDamage", std::to_string(run.m_MissionTotalDamage), IfNewValueLesser);
     SetAttributeValue(best, "Shards", std::to_string(run.ShardPercentage()), IfNewValueGreater);
     SetAttributeValue(best, "Score", std::to_string(run.m_Score), IfNewValueGreater);

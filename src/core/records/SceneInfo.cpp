@@ -42,8 +42,20 @@ void ReadValue(const XmlNode& node, int& value) {
 void ReadValue(const XmlNode& node, float& value) {
     value = GetNodeValue_Float(node);
 }
+void ReadValue(const XmlNode& node, double& value) {
+    value = GetNodeValue_Float(node);
+}
 void ReadValue(const XmlNode& node, bool& value) {
     value = GetNodeValue_Int(node) == 1;
+}
+
+template <class T>
+void WriteValue(const XmlNode& root, std::string_view name, T value) {
+    SetNodeValue(root, name, value);
+}
+/// A time that the record sums in a double is written as a float, as it always was.
+void WriteValue(const XmlNode& root, std::string_view name, double value) {
+    SetNodeValue(root, name, static_cast<float>(value));
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ void SceneInfo::IncrementScore(int pointsToAdd) {
 
 XmlNode SceneInfo::GetBackupXML() const {
     XmlNode root = XmlNode::NewDocument("SceneInfo");
-    ForEachBackupField(*this, [&](std::string_view name, auto value) { SetNodeValue(root, name, value); });
+    ForEachBackupField(*this, [&](std::string_view name, auto value) { WriteValue(root, name, value); });
     return root;
 }
 

@@ -74,7 +74,7 @@ struct SceneInfo {
     bool m_NewAttributePointEarnedThisRound = false;
     std::array<float, 9> m_LastSpawnTimes{};  ///< Of the last forced drop, by Pickup::PickupType.
     float m_Time = 0.f;                       ///< The scene clock. It stands while the game is paused.
-    float m_MissionPlayTime_InSeconds = 0.f;  ///< The time that is judged, slowed by the time warp.
+    double m_MissionPlayTime_InSeconds = 0.;  ///< The time that is judged, slowed by the time warp. Stored as a float.
     float m_MissionTimeRequirement_Seconds = 0.f;
     int m_MissionTotalDamage = 0;
     int m_MissionDamageRequirement_InBlocks = 0;

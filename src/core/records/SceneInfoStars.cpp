@@ -7,6 +7,7 @@
 #include "core/shared/Saturate.h"
 #include "core/shared/XmlHelpers.h"
 #include "engine/resources/EnumNames.h"
+#include "engine/scene/Time.h"
 #include "mission/LevelManager.h"
 #include "player/hud/PlayerHealthMeter3D.h"
 
@@ -103,7 +104,7 @@ std::string SceneInfo::ShardPercentageCaption() const {
 }
 
 std::string SceneInfo::MissionTimeFormatted() const {
-    return FormatTime(m_MissionPlayTime_InSeconds);
+    return FormatTime(static_cast<float>(m_MissionPlayTime_InSeconds));
 }
 
 std::string SceneInfo::FormatTime(float timeInSeconds) {
@@ -129,10 +130,14 @@ SceneInfo::StarGoals SceneInfo::GetStarGoals(StarRow type) const {
 
 int SceneInfo::GetStarCountForTypeAndValue(StarRow type, const StarGoals& requirements, float starPercentage) {
     if (!kRowCaptions.Covers(type)) return 0;
-    const bool lessIsBetter = type == StarRow::Health || type == StarRow::Time;
+    const auto met = [&](float goal) {
+        // A time is read off the mission's clock, and a goal that falls on its tick is met on it.
+        if (type == StarRow::Time) return !Time::Passed(starPercentage, goal);
+        return type == StarRow::Health ? starPercentage <= goal : starPercentage >= goal;
+    };
     int stars = static_cast<int>(requirements.size());
     for (const float goal : requirements) {
-        if (lessIsBetter ? starPercentage <= goal : starPercentage >= goal) break;
+        if (met(goal)) break;
         --stars;
     }
     return stars;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -93,7 +94,7 @@ void Animation::OnAnimate() {
     const bool startsOver = atEnd && wrap == WrapMode::Loop && clip.Length() > 0.f;
 
     m_Time = startsOver ? Repeat(time, clip.Length()) : std::min(time, clip.Length());
-    m_FadeElapsed += Time::Delta();
+    m_FadeElapsed = Time::Advanced(m_FadeElapsed, Time::Delta());
     Pose(clip);
     if (!SendCues(clip, time)) return;
     if (startsOver) {
@@ -105,7 +106,7 @@ void Animation::OnAnimate() {
 }
 
 void Animation::Pose(const AnimationClip& clip) {
-    const bool fading = m_FadeElapsed < m_FadeTime;
+    const bool fading = !Time::Reached(m_FadeElapsed, m_FadeTime);
     const float share = fading ? m_FadeElapsed / m_FadeTime : 1.f;
     for (std::size_t i = 0; i < m_Targets.size(); ++i) {
         const AnimationClip::Track& track = clip.Tracks()[i];

@@ -24,12 +24,22 @@ inline float Seconds(std::int64_t ticks) {
     return static_cast<float>(static_cast<double>(ticks) / kTicksPerSecond);
 }
 /// The whole ticks nearest to a clock's reading.
-inline std::int64_t TicksIn(float seconds) {
-    return std::llround(static_cast<double>(seconds) * kTicksPerSecond);
+inline std::int64_t TicksIn(double seconds) {
+    return std::llround(seconds * kTicksPerSecond);
 }
 /// A clock's reading moved on by a frame's time. It stays on whole ticks, where a sum of floats would drift.
 inline float Advanced(float clock, float delta) {
     return Seconds(TicksIn(clock) + TicksIn(delta));
+}
+/// The same for a sum of play time, which runs over days, for longer than a float holds whole ticks. A double holds
+/// them for longer than anyone plays.
+inline double Advanced(double sum, float delta) {
+    return static_cast<double>(TicksIn(sum) + TicksIn(delta)) / kTicksPerSecond;
+}
+/// A sum that counts a frame's ticks at a rate, as the time warp slows the time that a mission is judged by. It falls
+/// between ticks, and a double keeps the share of each.
+inline double Advanced(double sum, float delta, float rate) {
+    return sum + static_cast<double>(TicksIn(delta)) * rate / kTicksPerSecond;
 }
 
 /// Seconds since the engine started.
@@ -66,6 +76,13 @@ inline bool Reached(float now, float due) {
 /// A clock's reading `now` is above `due`: a due time that falls on a tick is passed on the tick after, never on it.
 inline bool Passed(float now, float due) {
     return now > due + detail::Slack(now, due);
+}
+/// The same for sums of play time in doubles, whose rounding hides nothing but the tolerance.
+inline bool Reached(double now, double due) {
+    return now >= due - kTickTolerance * kTick;
+}
+inline bool Passed(double now, double due) {
+    return now > due + kTickTolerance * kTick;
 }
 
 }  // namespace engine::Time

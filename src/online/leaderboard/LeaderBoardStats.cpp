@@ -14,6 +14,7 @@
 #include "core/shared/XmlHelpers.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/EnumNames.h"
+#include "engine/scene/Time.h"
 #include "mission/LevelManager.h"
 #include "online/service/WebInterface.h"
 
@@ -49,7 +50,8 @@ MissionScore* FindScore(Pending& stats, int key) {
 
 void Write(const Pending& stats) {
     const XmlNode root = XmlNode::NewDocument("Stats");
-    for (const StatType type : kEnumValues<StatType>) SetNodeValue(root, EnumName(type), stats.values[type]);
+    for (const StatType type : kEnumValues<StatType>)
+        SetNodeValue(root, EnumName(type), static_cast<float>(stats.values[type]));
     for (const auto [key, score] : stats.missionScores)
         SetNodeValue(root, fmt::format("{}{}", kMissionPrefix, key), score);
     Prefs_WriteString(PrefsKey(stats.userID), root.OuterXml());
@@ -86,8 +88,9 @@ std::span<CheckPoint> CheckPoints() {
 void Subtract(StatValues& values, const StatValues& uploaded) {
     for (const StatType type : kEnumValues<StatType>) {
         // Storage keeps only seven digits, and what it rounded is no remainder.
-        const bool same = FormatFloat(values[type]) == FormatFloat(uploaded[type]);
-        values[type] = same ? 0.f : std::max(values[type] - uploaded[type], 0.f);
+        const bool same =
+            FormatFloat(static_cast<float>(values[type])) == FormatFloat(static_cast<float>(uploaded[type]));
+        values[type] = same ? 0. : std::max(values[type] - uploaded[type], 0.);
     }
 }
 
@@ -135,7 +138,7 @@ void LeaderBoardStats::RemoveUploaded(const Pending& uploaded) {
 
 void LeaderBoardStats::ResetMissionAborted() {
     const int member = UserID();
-    const float timePlayed = mPending.values[StatType::timePlayedInSeconds];
+    const double timePlayed = mPending.values[StatType::timePlayedInSeconds];
     Initialize();
     if (UserID() == member) SetValue(StatType::timePlayedInSeconds, timePlayed);
 }
@@ -162,7 +165,14 @@ void LeaderBoardStats::IncrementValue(StatType type, float value) {
     if (IsSignedIn()) mPending.values[type] += value;
 }
 
-void LeaderBoardStats::SetValue(StatType type, float value) {
+void LeaderBoardStats::IncrementTimePlayed(float delta) {
+    if (IsSignedIn()) {
+        double& played = mPending.values[StatType::timePlayedInSeconds];
+        played = Time::Advanced(played, delta);
+    }
+}
+
+void LeaderBoardStats::SetValue(StatType type, double value) {
     if (IsSignedIn()) mPending.values[type] = value;
 }
 
@@ -194,7 +204,7 @@ bool LeaderBoardStats::WaitingToUpload() {
 
 std::string LeaderBoardStats::StatData() {
     std::string text;
-    for (const float value : mPending.values) text += FormatFloat(value) + "|";
+    for (const double value : mPending.values) text += FormatFloat(static_cast<float>(value)) + "|";
     return text;
 }
 

@@ -49,7 +49,9 @@ public:
     static void SetUserID(int userID);
 
     static void IncrementValue(StatType type, float value);
-    static void SetValue(StatType type, float value);
+    /// Moves the time played on by a frame's time, in whole ticks.
+    static void IncrementTimePlayed(float delta);
+    static void SetValue(StatType type, double value);
     /// Files the score under the current difficulty, unless a better one is there.
     static void SetMissionHighScore(int missionNumber, int score);
     /// The key of a mission's scores on the current difficulty.

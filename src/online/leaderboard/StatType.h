@@ -21,4 +21,5 @@ enum class StatType {
     Length
 };
 
-using StatValues = EnumArray<StatType, float>;
+/// Stored and sent as floats. Doubles while the game runs, so that the time played keeps its ticks over days of play.
+using StatValues = EnumArray<StatType, double>;

@@ -156,14 +156,19 @@ void SpecialWeaponButton::OnStart() {
 void SpecialWeaponButton::OnFrame() {
     if (m_Charge >= m_MaxCharge || PauseButton::mGamePaused) return;
     const bool superCharged = PlayerShip::mSelf && PlayerShip::mSelf->IsSuperCharged();
-    m_RechargeTimeElapsed += Time::Delta() * (superCharged ? kSuperChargedRate : 1.f);
+    m_RechargeTimeElapsed =
+        Time::Advanced(m_RechargeTimeElapsed, Time::Delta(), superCharged ? kSuperChargedRate : 1.f);
     UpdateCharge();
 }
 
 void SpecialWeaponButton::UpdateCharge() {
-    // Enough cap extensions take the whole charge time off.
-    const float share = m_TotalRechargeDuration > 0.f ? m_RechargeTimeElapsed / m_TotalRechargeDuration : 1.f;
-    m_Charge = TruncateToInt(Clamp01(share) * m_MaxCharge);
+    // A charge time of whole ticks is full on its last tick. Enough cap extensions take the whole charge time off.
+    if (Time::Reached(m_RechargeTimeElapsed, double{m_TotalRechargeDuration})) {
+        m_Charge = m_MaxCharge;
+    } else {
+        const double share = m_RechargeTimeElapsed / m_TotalRechargeDuration;
+        m_Charge = std::min(TruncateToInt(static_cast<float>(share) * m_MaxCharge), m_MaxCharge - 1);
+    }
     UpdateMaterial();
 }
 

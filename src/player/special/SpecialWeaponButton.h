@@ -180,6 +180,6 @@ private:
     engine::Handle<engine::MeshRenderer> m_MeshRenderer_CircularMeter;
     engine::Handle<AtlasSprite> m_AtlasSprite;
     engine::Handle<engine::MeshRenderer> m_MeshRenderer;
-    float m_RechargeTimeElapsed = 0.f;
+    double m_RechargeTimeElapsed = 0.;    ///< A double, as the super-charger counts its ticks half as much again.
     float m_TotalRechargeDuration = 0.f;  ///< Fixed when the weapon fires.
 };
