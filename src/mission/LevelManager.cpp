@@ -172,7 +172,8 @@ void LevelManager::OnFrame() {
 
     if (IsClockFreeRunning()) {
         mSceneInfo->m_Time = Time::Advanced(mSceneInfo->m_Time, delta);
-        mSceneInfo->m_MissionPlayTime_InSeconds = Time::Advanced(mSceneInfo->m_MissionPlayTime_InSeconds, delta);
+        // At the full rate, which keeps what an earlier time warp left of a tick.
+        mSceneInfo->m_MissionPlayTime_InSeconds = Time::Advanced(mSceneInfo->m_MissionPlayTime_InSeconds, delta, 1.f);
         return;
     }
     if (PauseButton::mGamePaused || m_GameState != GameState::Playing) return;

@@ -4,12 +4,15 @@
 #include <limits>
 #include <vector>
 
+#include "core/GameOptions.h"
 #include "core/ScreenFade.h"
 #include "core/saves/Profiles.h"
+#include "frontend/panels/TutorialMessages.h"
 #include "mission/Projectile.h"
 #include "online/leaderboard/LeaderBoardStats.h"
 #include "player/guns/ForceField.h"
 #include "player/special/SpecialWeaponButton.h"
+#include "player/special/TimeWarpRippleEffect.h"
 #include "support/MissionTest.h"
 
 using namespace engine;
@@ -169,6 +172,22 @@ TEST_F(Timers, SumsOfPlayTimeKeepTheirPaceOverLongPlay) {
             EXPECT_NEAR(sums[i].read() - before[i], 60., step) << sums[i].name;
         }
     }
+}
+
+TEST_F(Timers, TheMissionsTimeKeepsWhatTheWarpLeftOfATickWhileATipShows) {
+    TimeWarpRippleEffect::mTimeWarpSpeedOn = true;
+    RunFrames();
+    TimeWarpRippleEffect::mTimeWarpSpeedOn = false;
+    const double warped = Record().m_MissionPlayTime_InSeconds;
+    const double ticks = warped * Time::kTicksPerSecond;
+    ASSERT_GT(std::abs(ticks - std::round(ticks)), 0.1) << "the warp leaves it between ticks";
+
+    // A tip holds the game, and the mission's time runs on at its full pace meanwhile.
+    SharedCode::GameOptions::mTutorialTipsOn = true;
+    ASSERT_TRUE(TutorialMessages::PlayMessageIfIncomplete(TutorialMessages::MessageType::ShardGoals));
+    RunFrames(60);
+    ASSERT_TRUE(TutorialMessages::IsVisible());
+    EXPECT_NEAR(Record().m_MissionPlayTime_InSeconds - warped, 1., 1e-9);
 }
 
 }  // namespace
