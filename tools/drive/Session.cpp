@@ -238,6 +238,13 @@ void Session::SavePicture(const std::filesystem::path& file) {
     if (!m_Engine->TakePicture().SavePng(file)) throw Failure(fmt::format("{} cannot be written", file.native()));
 }
 
+void Session::Draw() {
+    Graphics& graphics = m_Engine->GetGraphics();
+    if (!graphics.HasContext()) m_Engine->TakePicture();
+    graphics.Redraw(m_Options.size);
+    graphics.Finish();
+}
+
 int Session::LoggedErrors() const {
     return Log::ErrorCount() - m_EarlierErrors;
 }

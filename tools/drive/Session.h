@@ -95,6 +95,8 @@ public:
     static std::optional<engine::Vec2> ScreenPoint(const engine::Object& object);
     /// Writes a PNG file.
     void SavePicture(const std::filesystem::path& file);
+    /// The last frame, off screen with the real renderer, as a window draws it; returns once it is drawn.
+    void Draw();
 
     engine::Engine& GetEngine() { return *m_Engine; }
     engine::RecordingOutput& Speaker() { return *m_Speaker; }

@@ -1,6 +1,7 @@
 #include "drive/pilot/Flight.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <chrono>
@@ -83,10 +84,14 @@ float FlightReport::MeanMilliseconds() const {
 }
 
 std::string FlightReport::ToJson() const {
+    // A range of strings is written as a JSON list.
+    const std::string lists =
+        drawn ? fmt::format(R"(, "made_in_play": {}, "specials_fired": {})", drawn->madeInPlay, drawn->specialsFired)
+              : "";
     return fmt::format(R"({{"outcome": "{}", "seconds": {:.1f}, "score": {}, "kills": {}, "deaths": {}, "level": {}, )"
-                       R"("errors": {}, "logic_ms_mean": {:.3f}, "logic_ms_p99": {:.3f}}})",
+                       R"("errors": {}, "logic_ms_mean": {:.3f}, "logic_ms_p99": {:.3f}{}}})",
                        EnumName(outcome), seconds, score, kills, deaths, level, errors, MeanMilliseconds(),
-                       MillisecondsAt(0.99f));
+                       MillisecondsAt(0.99f), lists);
 }
 
 void DismissTip(Session& game) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "drive/pilot/Autopilot.h"
 
 namespace drive {
@@ -29,6 +31,12 @@ struct FlightReport {
     int level = 0;
     int errors = 0;
     std::vector<float> frameMilliseconds;
+    /// When every frame was drawn: what the drawing thread made from the first frame of play to the end, each as
+    /// "NAME at T s", and the special weapons that fired.
+    struct Drawn {
+        std::vector<std::string> madeInPlay, specialsFired;
+    };
+    std::optional<Drawn> drawn;
 };
 
 /// Call it every frame: now and then it taps the OK of a tip that shows.

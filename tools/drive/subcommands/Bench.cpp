@@ -6,23 +6,17 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/ScreenFade.h"
-#include "drive/pilot/Flight.h"
+#include "drive/pilot/DrawnFlight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/subcommands/AllocationCounter.h"
 #include "drive/subcommands/Subcommand.h"
-#include "engine/Engine.h"
 #include "engine/math/Random.h"
-#include "engine/resources/EnumNames.h"
-#include "mission/LevelManager.h"
-#include "player/special/SpecialWeaponButton.h"
 
 using namespace engine;
 
 namespace drive {
 namespace {
 
-constexpr PixelSize kSize{1280, 720};
 constexpr SaveSetup kStrongest{
     .difficulty = Difficulty::Insane, .ship = ShipType::Devastator, .completed = 80, .fullSkills = true};
 
@@ -46,13 +40,6 @@ double PeakResidentMegabytes() {
     return 0.0;
 }
 
-void Draw(Session& game) {
-    Graphics& graphics = game.GetEngine().GetGraphics();
-    if (!graphics.HasContext()) game.GetEngine().TakePicture();
-    graphics.Redraw(kSize);
-    graphics.Finish();
-}
-
 /// Three blended full-screen pictures and 500 small sprites: what this machine needs for any such game.
 float MeasureFloor(Session& game) {
     game.Build("{position: [0, 0, -10], components: {Camera: {size: 6}}}");
@@ -67,10 +54,10 @@ float MeasureFloor(Session& game) {
     RandomStream random;
     for (int i = 1; i < 500; ++i)
         Instantiate(sprite, {random.Range(-10.f, 10.f), random.Range(-6.f, 6.f), -1.f}, Quat());
-    Draw(game);
+    game.Draw();
     constexpr int kFrames = 200;
     return Milliseconds([&] {
-               for (int i = 0; i < kFrames; ++i) Draw(game);
+               for (int i = 0; i < kFrames; ++i) game.Draw();
            }) /
            kFrames;
 }
@@ -98,83 +85,31 @@ bool BenchLogic(int mission) {
     return report.errors == 0;
 }
 
-/// Notices which special weapons fire: a button's charge drops when its weapon does.
-class WeaponWatch {
-public:
-    void Look() {
-        for (const SpecialWeaponType type : kSpecialWeaponTypes) {
-            const SpecialWeaponButton* button = SpecialWeaponButton::mSpecialWeaponButtons[type];
-            const int charge = button ? button->m_Charge : 0;
-            if (charge < m_Charges[type]) m_Fired[type] = true;
-            m_Charges[type] = charge;
-        }
-    }
-
-    std::string Fired() const {
-        std::vector<std::string_view> names;
-        for (const SpecialWeaponType type : kSpecialWeaponTypes)
-            if (m_Fired[type]) names.push_back(EnumName(type));
-        return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
-    }
-
-private:
-    PerSpecialWeapon<int> m_Charges{};
-    PerSpecialWeapon<bool> m_Fired{};
-};
-
 bool BenchDrawing(int mission, float seconds) {
     Session game;
     const float floor = MeasureFloor(game);
     CreateSave(kStrongest);
     OpenMission(game, mission);
-    // As in a window, the scene's first frame is drawn behind the fader.
-    Draw(game);
-    // Every frame is drawn from the first of play, in which the level's objects are made.
-    int drawCalls = 0;
-    std::vector<float> playTimes;  ///< Of each drawn frame.
-    WeaponWatch weapons;
-    const auto draw = [&] {
-        Draw(game);
-        drawCalls = std::max(drawCalls, game.GetEngine().GetGraphics().Statistics().drawCalls);
-        playTimes.push_back(LevelManager::SceneTime());
-        weapons.Look();
-    };
-    // As in a window, the panel before play is drawn in every frame too, and what play will show is made meanwhile.
-    const auto offersPlay = [&] { return game.FindText("Play") && !ScreenFade::IsFading(); };
-    for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && !offersPlay() && left > 0 && !game.HasQuit(); --left) {
-        game.RunFrames();
-        Draw(game);
-    }
-    TapPlay(game);
-    std::vector<float> starting;
-    for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && left > 0 && !game.HasQuit(); --left) {
-        bool playing = false;
-        const float milliseconds = Milliseconds([&] {
-            game.RunFrames();
-            playing = LevelManager::IsPlaying();
-            playing ? draw() : Draw(game);
-        });
-        if (playing) starting.push_back(milliseconds);
-    }
-    FlightOptions options{.pilot = Autopilot::Kind::Invulnerable,
-                          .until = [end = Time::Now() + seconds] { return Time::Now() > end; }};
-    options.afterFrame = draw;
-    FlightReport report = Fly(game, options);
-    std::vector<float>& frames = report.frameMilliseconds;
-    frames.insert(frames.begin(), starting.begin(), starting.end());
+    DrawnFlight flight(game);
+    const FlightReport report = flight.Fly(
+        {.pilot = Autopilot::Kind::Invulnerable, .until = [&] { return flight.Frames().back().seconds > seconds; }});
+    const std::vector<DrawnFlight::Frame>& frames = flight.Frames();
+    const auto drawCalls = frames.empty() ? 0 : std::ranges::max(frames, {}, &DrawnFlight::Frame::drawCalls).drawCalls;
     fmt::print(
         "mission {}: whole frames {:.1f} ms on average ({:.2f} times the floor of {:.1f} ms), {:.1f} ms at 99%; at "
         "most {} draw calls; {:.0f} MB resident, at most {:.0f}\n",
         mission, report.MeanMilliseconds(), report.MeanMilliseconds() / floor, floor, report.MillisecondsAt(0.99f),
         drawCalls, ResidentMegabytes(), PeakResidentMegabytes());
-    const auto longest = std::ranges::max_element(frames);
-    const float longestMilliseconds = longest == frames.end() ? 0.f : *longest;
-    const float longestAt = longest == frames.end() ? 0.f : playTimes[longest - frames.begin()];
+    const DrawnFlight::Frame longest =
+        frames.empty() ? DrawnFlight::Frame() : std::ranges::max(frames, {}, &DrawnFlight::Frame::milliseconds);
+    const std::vector<std::string> fired = flight.SpecialsFired();
     fmt::print(
-        "mission {}: longest frame {:.0f} ms, {:.1f} s into play; {} frames over 33 ms of {}; special weapons fired: "
-        "{}\n",
-        mission, longestMilliseconds, longestAt, std::ranges::count_if(frames, [](float ms) { return ms > 33.f; }),
-        frames.size(), weapons.Fired());
+        "mission {}: longest frame {:.0f} ms, {:.1f} s into play, which made {}; {} frames over 33 ms of {}; special "
+        "weapons fired: {}\n",
+        mission, longest.milliseconds, longest.seconds,
+        longest.made.empty() ? "nothing" : fmt::format("{}", fmt::join(longest.made, ", ")),
+        std::ranges::count_if(frames, [](const DrawnFlight::Frame& frame) { return frame.milliseconds > 33.f; }),
+        frames.size(), fired.empty() ? "none" : fmt::format("{}", fmt::join(fired, ", ")));
     return report.errors == 0;
 }
 
@@ -182,7 +117,7 @@ bool BenchLoading(const std::vector<int>& missions) {
     std::optional<Session> game;
     const auto measure = [&](const std::string& what, const std::function<void()>& load) {
         const float logic = Milliseconds(load);
-        fmt::print("{}: {:.0f} ms, and {:.0f} ms more to draw it\n", what, logic, Milliseconds([&] { Draw(*game); }));
+        fmt::print("{}: {:.0f} ms, and {:.0f} ms more to draw it\n", what, logic, Milliseconds([&] { game->Draw(); }));
     };
     measure("first frame", [&] { game.emplace().OpenScene("Logo"); });
     CreateSave(kStrongest);
@@ -207,7 +142,7 @@ bool BenchGrowth() {
         game.Speaker().Clear();
         OpenMission(game, missions[flown - 1]);
         Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [&] {
-                       if (Time::FrameCount() % 600 == 0) Draw(game);
+                       if (Time::FrameCount() % 600 == 0) game.Draw();
                        return false;
                    }});
         if (flown % 55 == 5)

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "drive/pilot/Flight.h"
+#include "drive/pilot/DrawnFlight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/subcommands/Choices.h"
 #include "drive/subcommands/Subcommand.h"
@@ -16,6 +16,7 @@ struct Sortie {
     Autopilot::Kind pilot = Autopilot::Kind::Auto;
     std::string pictureFolder;
     float pictureGap = 10.f;
+    bool draw = false;  ///< Every frame, as a window does.
 };
 
 void AddSkillOptions(CLI::App& command, SaveSetup& save) {
@@ -40,7 +41,13 @@ FlightReport FlySortie(const SessionOptions& session, Sortie sortie) {
                 fmt::format("{}/mission-{:02}-{:03}.png", sortie.pictureFolder, sortie.mission, ++pictures));
         return false;
     };
-    return Fly(game, options);
+    if (!sortie.draw) return Fly(game, options);
+    DrawnFlight flight(game);
+    FlightReport report = flight.Fly(options);
+    flight.DrawTheEnd();
+    report.errors = game.LoggedErrors();
+    report.drawn = {flight.MadeInPlay(), flight.SpecialsFired()};
+    return report;
 }
 
 const Subcommand kMission(
@@ -55,6 +62,9 @@ const Subcommand kMission(
         AddSkillOptions(command, sortie.save);
         command.add_option("--shots", sortie.pictureFolder, "A folder for pictures of the flight");
         command.add_option("--shot-gap", sortie.pictureGap, "Seconds between the pictures");
+        command.add_flag("--draw", sortie.draw,
+                         "Draw every frame with the real renderer, and tell what it made in play and which special "
+                         "weapons fired");
         flags.AddTo(command);
         return [] {
             const FlightReport report = FlySortie(flags.Over(), sortie);
