@@ -28,8 +28,8 @@ Rect ScreenRect(const Camera& camera, const TextMesh& text) {
 }
 
 /// What the renderers of the scene draw where a running camera can show it, on its objects, active or not, and in the
-/// templates that it keeps: what play can bring out without loading more. A menu's put away with its camera. Only the
-/// templates read after the first `templatesRead` are visited when it is given.
+/// templates that it keeps: what play can bring out without loading more. A menu's put away with its camera. Given
+/// `templatesRead`, only the templates read after the first that many are visited.
 std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesRead = std::nullopt) {
     LayerMask shown;
     for (const Camera* camera : Camera::All())

@@ -240,8 +240,7 @@ void GlBackend::ReadAhead() {
         std::vector<Waiting> waiting;
         FindNewTextures(*drawing.material, nullptr, waiting, drawing.ownTexture);
         m_ToReadAhead.insert(m_ToReadAhead.end(), waiting.begin(), waiting.end());
-        if (drawing.mesh && Batcher::IsDrawnWhole(*drawing.mesh, *drawing.material))
-            m_Resources.BindMesh(*drawing.mesh);
+        if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
     }
     // One picture at a time is decoded, beside the frames.
     if (m_ReadingAhead) {

@@ -28,7 +28,7 @@ public:
     /// What a renderer draws, to be made ahead.
     struct Drawing {
         Ref<Material> material;
-        Ref<Mesh> mesh;           ///< Drawn with the material, if any.
+        Ref<Mesh> mesh;           ///< One that is drawn whole with the material, from buffers of its own, if any.
         bool ownTexture = false;  ///< The renderer puts a texture of its own in place of the material's main one.
     };
     /// In the first frame of a scene, given what it can show: frees the textures that the scene before did not draw,
