@@ -66,7 +66,8 @@ public:
     void CancelCall(std::string_view functionName, engine::Component& script);
 
     void StartLevel();
-    /// Reads the chosen ship's template while the panel before play fades out, so that play does not start with it.
+    /// Reads the templates of the chosen ship and its special weapons while the panel before play fades out, so that
+    /// play does not start with them.
     static void ReadShipTemplate();
     /// Makes the player's ship and the effect pools. The caller has set the state to Playing.
     void CreateLevelObjects();

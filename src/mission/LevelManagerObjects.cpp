@@ -47,7 +47,9 @@ Object* LoadPlayerShipPrefab(PlayerShip::ShipType shipType) {
 }  // namespace
 
 void LevelManager::ReadShipTemplate() {
-    if (mPlayerInfo) LoadPlayerShipPrefab(mPlayerInfo->m_ShipType);
+    if (!mPlayerInfo) return;
+    LoadPlayerShipPrefab(mPlayerInfo->m_ShipType);
+    PlayerShip::ReadSpecialWeaponTemplates();
 }
 
 void LevelManager::CreateLevelObjects() {

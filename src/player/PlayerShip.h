@@ -51,6 +51,8 @@ public:
     static float TotalAbsorptionPercentage();
     /// Takes over the steering options.
     static void ApplyControlSettings();
+    /// The templates of the special weapons that the chosen ship makes when it is created.
+    static void ReadSpecialWeaponTemplates();
 
     /// Where an enemy aims: at a flare if one is on offer, else at the ship.
     static engine::Vec3 EnemyAimTarget(engine::Vec3 enemyPosition);

@@ -4,6 +4,7 @@
 #include "effects/backdrop/SkySphere.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/Scene.h"
 #include "mission/MissionSpawnManager.h"
 
 using namespace engine;
@@ -16,8 +17,9 @@ void BackgroundObject::Describe(Description<BackgroundObject>& type) {
 }
 
 void BackgroundObject::OnStart() {
+    // A scene plays one mission, so the sight of another has no place in it, nor its pictures in what is made ahead.
     if (!m_MissionRange.Empty() && !m_MissionRange.Contains(MissionSpawnManager::mCurrentMission))
-        return Owner().SetActive(false);
+        return DestroyNow(Owner());
     if (m_VeilsSky) HandVeilToSky();
 }
 

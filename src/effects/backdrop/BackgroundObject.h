@@ -3,7 +3,7 @@
 #include "core/Ranges.h"
 #include "engine/scene/Component.h"
 
-/// Shows its object only in a range of missions. A landmark's veil of gas, the first material of its renderer, can be
+/// Keeps its object only in a range of missions. A landmark's veil of gas, the first material of its renderer, can be
 /// handed to the sky sphere, which draws it in its own pass instead of as one more layer over the whole screen.
 class BackgroundObject : public engine::Component {
 public:

@@ -77,6 +77,7 @@ public:
     FloatRange StartLifetime() const { return m_Lifetime; }
 
     Bounds WorldBounds() const override;
+    Ref<Mesh> DrawnMesh() const override { return m_Mesh; }
 
 private:
     struct Burst {

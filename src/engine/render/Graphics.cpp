@@ -3,8 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
-
-#include <unordered_set>
+#include <set>
+#include <tuple>
 
 #include "engine/gui/GuiCanvas.h"
 #include "engine/render/Camera.h"
@@ -27,25 +27,34 @@ Rect ScreenRect(const Camera& camera, const TextMesh& text) {
     return {around.Min().x, around.Min().y, around.Size().x, around.Size().y};
 }
 
-/// The materials of the renderers that the running cameras can show, on objects that are active now and in the
-/// templates that the scene keeps: what play can bring out without loading more. A menu's put away with its camera.
-std::vector<Ref<Material>> MaterialsOfTheScene() {
+/// What the renderers of the scene draw where a running camera can show it, on its objects, active or not, and in the
+/// templates that it keeps: what play can bring out without loading more. A menu's put away with its camera. Given
+/// `templatesRead`, only the templates read after the first that many are visited.
+std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesRead = std::nullopt) {
     LayerMask shown;
     for (const Camera* camera : Camera::All())
         if (camera->IsRunning()) shown.bits |= camera->Mask().bits;
-    std::vector<Ref<Material>> materials;
-    std::unordered_set<const Material*> seen;
+    std::vector<GlBackend::Drawing> drawings;
+    // Copies of a material that differ in their colour at most make the same things.
+    std::set<std::tuple<std::uint64_t, const Mesh*, bool>> seen;
     const auto add = [&](const Object& object) {
         if (!shown.Contains(object.Layer())) return;
-        for (const auto& component : object.Components())
-            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()))
-                for (const Ref<Material>& material : renderer->DrawnMaterials())
-                    if (seen.insert(material.get()).second) materials.push_back(material);
+        for (const auto& component : object.Components()) {
+            const auto* renderer = dynamic_cast<const Renderer*>(component.get());
+            if (!renderer) continue;
+            const Ref<Mesh> mesh = renderer->DrawnMesh();
+            for (const Ref<Material>& material : renderer->DrawnMaterials()) {
+                const bool whole = mesh && Batcher::IsDrawnWhole(*mesh, *material);
+                if (seen.emplace(material->BatchKey(), whole ? mesh.get() : nullptr, renderer->HasOwnTexture()).second)
+                    drawings.push_back({material, whole ? mesh : nullptr, renderer->HasOwnTexture()});
+            }
+        }
     };
-    for (const auto& object : World::Current().Objects())
-        if (object->IsActive()) add(*object);
-    World::Current().ForEachTemplateObject(add);
-    return materials;
+    if (!templatesRead)
+        for (const auto& object : World::Current().Objects())
+            if (!object->IsDestroyed()) add(*object);
+    World::Current().ForEachTemplateObject(add, templatesRead.value_or(0));
+    return drawings;
 }
 
 }  // namespace
@@ -59,6 +68,7 @@ struct Graphics::Parts {
     /// Shaders would otherwise be compiled anew after each scene load that happens to release them.
     std::vector<Ref<Shader>> shaders;
     int sceneLoads = 0;             ///< As many as when the last frame was drawn.
+    int templatesRead = 0;          ///< Likewise.
     std::vector<std::string> made;  ///< By the last frame drawn, and since the one before.
     /// The place in the list of the last camera that drew anything in the last frame, whose work waits for the GUI.
     std::ptrdiff_t lastToDraw = -1;
@@ -91,16 +101,22 @@ void Graphics::Redraw(PixelSize surface) {
 }
 
 void Graphics::Draw(PixelSize surface, bool runCallbacks) {
-    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, made, lastToDraw] = *m_Parts;
+    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, templatesRead, made, lastToDraw] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
     const int loads = World::Current().SceneLoads();
     const bool newScene = backend && std::exchange(sceneLoads, loads) != loads;
     if (backend) {
         backend->BeginFrame(surface);
-        // The first frame of a scene is drawn behind the fader, and the pictures of what play brings out later are
-        // uploaded with it, once those of the scene before that this one has no use for are gone.
-        if (newScene) backend->StartScene(MaterialsOfTheScene());
+        // The first frame of a scene is drawn behind the fader, and what play brings out later is made in the frames
+        // after it, once the pictures of the scene before that this one has no use for are gone. A template that the
+        // scene reads later, such as the ship that a player chooses, joins in when it is read.
+        const int read = std::exchange(templatesRead, World::Current().TemplatesRead());
+        if (newScene) {
+            backend->StartScene(DrawingsOfTheScene());
+        } else if (read != templatesRead) {
+            backend->ReadAheadToo(DrawingsOfTheScene(read));
+        }
         if (cameras.empty() || cameras.front()->ClearMode() != Camera::Clear::Color) backend->Clear(kBlack);
     }
 

@@ -53,7 +53,8 @@ public:
 
     /// Of the last drawn frame.
     DrawStatistics Statistics() const;
-    /// True while programs or pictures that the scene can show are still being made ahead, beside the frames.
+    /// True while programs, pictures or mesh buffers that the scene can show are still being made ahead, beside the
+    /// frames.
     bool IsReadingAhead() const;
     /// The text meshes that a camera sees and the texts of the last GUI pass, in the order of drawing. Needs no
     /// context.

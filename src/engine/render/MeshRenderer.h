@@ -18,6 +18,7 @@ public:
     Bounds WorldBounds() const override { return LocalBounds().Transformed(Owner().LocalToWorld()); }
     /// Where a ray in world space first meets the mesh.
     std::optional<MeshHit> Raycast(const Ray& ray) const;
+    Ref<Mesh> DrawnMesh() const override { return m_Mesh; }
 
 private:
     std::string_view DefaultMaterial() const override { return "Materials/Lit"; }

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Batcher;
+class Mesh;
 struct View;
 
 /// The base of every component that cameras draw; SetEnabled shows and hides it. It is drawn once with each of its
@@ -34,6 +35,10 @@ public:
     const std::vector<Ref<Material>>& DrawnMaterials() const { return m_Own.empty() ? SharedMaterials() : m_Own; }
     /// The "_Color" with which one of the drawn materials appears.
     Color DrawnColor(std::size_t material = 0) const;
+    /// The mesh that it draws with its materials, if any.
+    virtual Ref<Mesh> DrawnMesh() const { return nullptr; }
+    /// It puts a texture of its own in place of its materials' main one, as text does with its letters.
+    virtual bool HasOwnTexture() const { return false; }
 
 protected:
     void OnEnable() override;

@@ -271,7 +271,8 @@ Object* World::LoadTemplate(std::string_view path) {
     const std::optional<DataNode> document = m_Documents.Template(std::string(path));
     if (!document) return nullptr;
     TreeBuilder builder(*document, true);
-    const auto entry = m_Templates.emplace(path, LoadedTemplate{builder.TakeTree(), {}, m_SceneLoads}).first;
+    const auto entry =
+        m_Templates.emplace(path, LoadedTemplate{builder.TakeTree(), {}, m_SceneLoads, ++m_TemplatesRead}).first;
     LoadedTemplate* const outer = std::exchange(m_TemplateBeingRead, &entry->second);
     try {
         builder.ReadFields();

@@ -72,11 +72,14 @@ public:
     /// A template is kept while scenes ask for it: one that a newly loaded scene does not name, even through another
     /// template, is freed, and read again when it is next asked for.
     Object* LoadTemplate(std::string_view path);
-    /// Visits every object of the templates that are kept.
+    /// How many templates have been read so far, counting each that is read again.
+    int TemplatesRead() const { return m_TemplatesRead; }
+    /// Visits every object of the templates that are kept, or only of those read after the first `read`.
     template <class Visit>
-    void ForEachTemplateObject(Visit visit) const {
+    void ForEachTemplateObject(Visit visit, int read = 0) const {
         for (const auto& [path, loaded] : m_Templates)
-            for (const auto& object : loaded.tree) visit(*object);
+            if (loaded.read > read)
+                for (const auto& object : loaded.tree) visit(*object);
     }
     /// Builds and activates a tree that is written like a template file, but without `extends`.
     Object& Build(const DataNode& root);
@@ -131,12 +134,14 @@ private:
         ObjectTree tree;
         std::vector<std::string> named;  ///< The templates that its fields name.
         int scene = 0;                   ///< The last scene load that asked for it.
+        int read = 0;                    ///< How many templates had been read, this one too, when it was.
     };
     void MarkAskedFor(LoadedTemplate& loaded);
 
     std::map<std::string, LoadedTemplate, std::less<>> m_Templates;
     LoadedTemplate* m_TemplateBeingRead = nullptr;
     int m_SceneLoads = 0;
+    int m_TemplatesRead = 0;
     ObjectTree m_Objects;
     std::string m_SceneName;
     std::optional<std::string> m_RequestedScene;

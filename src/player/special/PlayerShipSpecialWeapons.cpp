@@ -29,12 +29,21 @@ void InvokeSeries(Component& receiver, std::string_view method, int count, float
     for (int i = 0; i < count; ++i) receiver.Invoke(method, static_cast<float>(i) * gap);
 }
 
+/// The shield is a part of the ship; the others are objects of their own.
+bool HasObjectOfItsOwn(SpecialWeaponType type) {
+    return type != SpecialWeaponType::AbsorbtionShield && SpecialWeaponButton::IsWeaponCompatableWithShip(type);
+}
+
 }  // namespace
+
+void PlayerShip::ReadSpecialWeaponTemplates() {
+    for (SpecialWeaponType type : kSpecialWeaponTypes)
+        if (HasObjectOfItsOwn(type)) SpecialWeaponButton::LoadSpecialWeaponPrefab(type);
+}
 
 void PlayerShip::CreateSpecialWeapons() {
     for (SpecialWeaponType type : kSpecialWeaponTypes) {
-        if (type == SpecialWeaponType::AbsorbtionShield || !SpecialWeaponButton::IsWeaponCompatableWithShip(type))
-            continue;
+        if (!HasObjectOfItsOwn(type)) continue;
         const Object* prefab = SpecialWeaponButton::LoadSpecialWeaponPrefab(type);
         if (!prefab) {
             Log::Error("The special weapon {} has no template", EnumName(type));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/input/InputState.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/OffscreenContext.h"
@@ -28,6 +30,22 @@ protected:
         m_Graphics.AttachContext();
         m_Graphics.Redraw(size);
         return m_Graphics.ReadFrame();
+    }
+
+    /// Draws at least once, and on until nothing is left to make ahead; each frame's picture goes to `look`. A picture
+    /// is read on a thread of its own, which a busy machine may keep waiting for many frames. Gives what they made.
+    std::vector<std::string> DrawWhileReadingAhead(const std::function<void(const engine::Image&)>& look = {}) {
+        constexpr int kMostFrames = 20000;
+        std::vector<std::string> made;
+        int frames = 0;
+        do {
+            const engine::Image picture = TakePicture();
+            if (look) look(picture);
+            const std::vector<std::string> frame = m_Graphics.Statistics().made;
+            made.insert(made.end(), frame.begin(), frame.end());
+        } while (m_Graphics.IsReadingAhead() && ++frames < kMostFrames);
+        EXPECT_FALSE(m_Graphics.IsReadingAhead()) << "after " << frames << " frames";
+        return made;
     }
 
     int m_EarlierErrors = engine::Log::ErrorCount();

@@ -1,9 +1,7 @@
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <fmt/core.h>
 
@@ -17,7 +15,10 @@
 #include "engine/scene/Scene.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 using RendererTest = DrawingTest;
@@ -279,11 +280,7 @@ TEST_F(RendererTest, ASceneReadsAheadThePicturesOfItsTemplates) {
     const Object* burst = m_World.LoadTemplate("Effects/Burst");
     const Object* flash = m_World.LoadTemplate("Effects/Flash");
     ASSERT_TRUE(burst && flash);
-    // A picture is read on a thread of its own, and a busy machine may take several frames over one.
-    for (int frame = 0; frame < 60; ++frame) {
-        EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 0, 0));
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    DrawWhileReadingAhead([](const Image& frame) { EXPECT_THAT(frame.At(160, 90), IsColor(0, 0, 0)); });
 
     std::filesystem::remove_all(folder);
     Object& shown = Instantiate(*burst);
@@ -318,6 +315,48 @@ TEST_F(RendererTest, APictureCanBeMeasuredAndSampledWhileItIsReadAhead) {
     Instantiate(*sign);
     EXPECT_THAT(TakePicture().At(80, 90), IsColor(1, 0, 0));
     std::filesystem::remove_all(folder);
+}
+
+// What a scene brings out later is made ahead too: a template that it reads after its first frame, with its pictures,
+// programs and the buffers of a mesh that is drawn whole, and an object that starts switched off. The frame that first
+// shows them makes nothing, and the text's program is linked only as it is drawn, with its letters.
+TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
+    const std::filesystem::path folder = testing::TempDir() + "later-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder / "Scenes");
+    std::filesystem::create_directories(folder / "Effects");
+    Resources::AddRoot(folder);
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
+           "  Label: {position: [0, 0.9, 0], components: {TextMesh: {text: A, size: 0.2}}}\n"
+           "  Later: {active: false, position: [-1, 0, 0], components: {MeshRenderer: {mesh: Quad, material: "
+           "{shader: Unlit, _MainTex: SwitchedOn}}}}\n";
+    std::ofstream(folder / "Effects/Shot.yaml")
+        << "position: [1, 0, 0]\n"
+           "components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: ShotAhead}}}\n"
+           "children: {Hull: {position: [0, -0.6, 0], scale: 0.2, components: {MeshRenderer: {mesh: Quad, material: "
+           "{shader: Lit, _MainTex: ShotAhead}}}}}\n";
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "ShotAhead.png")));
+    ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.SavePng(folder / "SwitchedOn.png")));
+    m_World.LoadSceneNow("Stage");
+    std::vector<std::string> made = DrawWhileReadingAhead();
+    const Object* shot = m_World.LoadTemplate("Effects/Shot");
+    ASSERT_TRUE(shot);
+    const std::vector<std::string> madeLater = DrawWhileReadingAhead();
+    made.insert(made.end(), madeLater.begin(), madeLater.end());
+    EXPECT_THAT(made, Contains("program Text"));
+    EXPECT_THAT(made, Not(Contains("program Text without texture")));
+
+    std::filesystem::remove_all(folder);
+    Instantiate(*shot);
+    const auto later =
+        std::ranges::find_if(m_World.Objects(), [](const auto& object) { return object->Name() == "Later"; });
+    ASSERT_NE(later, m_World.Objects().end());
+    (*later)->SetActive(true);
+    const Image frame = TakePicture();
+    EXPECT_THAT(frame.At(70, 90), IsColor(0, 0, 1));
+    EXPECT_THAT(frame.At(250, 90), IsColor(0, 1, 0));
+    EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
 }
 
 // The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that

@@ -21,6 +21,11 @@ Blend Batcher::BlendOf(const Material& material, Color tint) {
     return material.GetBlend() == Blend::Opaque && tint.a < 1.f ? Blend::Alpha : material.GetBlend();
 }
 
+bool Batcher::IsDrawnWhole(const Mesh& mesh, const Material& material) {
+    const bool isLarge = !mesh.IsDynamic() && mesh.Vertices().size() > kLargestMergedMesh;
+    return isLarge || material.GetShader().ReadsMeshSpace();
+}
+
 void Batcher::Clear() {
     m_Batches.clear();
     m_Vertices.clear();
@@ -55,8 +60,7 @@ void Batcher::AddMesh(const Mesh& mesh, const Mat4& matrix, Color color) {
     const bool twoSided = m_Material->State().twoSided || mesh.IsDynamic();
     const bool mirrored = Dot(Cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0.f;
     const Color tint = color * m_Tint;
-    const bool isLarge = !mesh.IsDynamic() && mesh.Vertices().size() > kLargestMergedMesh;
-    if (isLarge || m_Material->GetShader().ReadsMeshSpace()) {
+    if (IsDrawnWhole(mesh, *m_Material)) {
         Extend(&mesh, twoSided, mirrored, 1);
         m_Instances.push_back(MakeInstance(matrix, tint));
         return;

@@ -47,6 +47,8 @@ public:
 
     /// An opaque material blends once it is faded.
     static Blend BlendOf(const Material& material, Color tint);
+    /// It is drawn as instances of its own buffers, not merged with others.
+    static bool IsDrawnWhole(const Mesh& mesh, const Material& material);
 
     void Clear();
     /// For what is added from now on; `tint` stands for the material's "_Color".

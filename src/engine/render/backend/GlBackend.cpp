@@ -57,6 +57,14 @@ Rect Whole(PixelSize size) {
     return {0.f, 0.f, static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 
+std::vector<std::uint32_t> TexturesOf(const std::vector<GlBackend::Drawing>& drawings) {
+    std::vector<std::uint32_t> textures;
+    for (const GlBackend::Drawing& drawing : drawings)
+        for (const Shader::Value& value : drawing.material->Values())
+            if (value.texture) textures.push_back(value.texture->Id());
+    return textures;
+}
+
 }  // namespace
 
 GlBackend::GlBackend() : m_White(Texture::Create({1, 1, {255, 255, 255, 255}})), m_IsSoftware(IsSoftwareRenderer()) {
@@ -138,20 +146,23 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
     }
 }
 
-void GlBackend::StartScene(std::vector<Ref<Material>> materials) {
+void GlBackend::StartScene(std::vector<Drawing> drawings) {
     // What the scene before was reading is let go, not uploaded; a picture that this scene shows is read again.
     if (m_ReadingAhead) {
         m_ReadAheadLevels.get();
         m_ReadingAhead.reset();
     }
     m_ToReadAhead.clear();
-    std::vector<std::uint32_t> textures;
-    for (const Ref<Material>& material : materials)
-        for (const Shader::Value& value : material->Values())
-            if (value.texture) textures.push_back(value.texture->Id());
     // Before the new pictures come, so that they take the place of the old.
-    m_Resources.FreeIdleTextures(std::move(textures));
-    m_MaterialsAhead.assign(std::make_move_iterator(materials.begin()), std::make_move_iterator(materials.end()));
+    m_Resources.FreeIdleTextures(TexturesOf(drawings));
+    m_DrawingsAhead.assign(std::make_move_iterator(drawings.begin()), std::make_move_iterator(drawings.end()));
+}
+
+void GlBackend::ReadAheadToo(std::vector<Drawing> drawings) {
+    // They belong to the scene as much as those of its first frame, and go with it.
+    m_Resources.AddSceneTextures(TexturesOf(drawings));
+    m_DrawingsAhead.insert(m_DrawingsAhead.end(), std::make_move_iterator(drawings.begin()),
+                           std::make_move_iterator(drawings.end()));
 }
 
 void GlBackend::UploadNewTextures(const Batcher& batcher) {
@@ -165,11 +176,12 @@ void GlBackend::UploadNewTextures(const Batcher& batcher) {
     UploadTextures(waiting);
 }
 
-void GlBackend::FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting) {
+void GlBackend::FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting,
+                                bool ownTexture) {
     const Shader& shader = material.GetShader();
     const std::vector<Shader::Value>& values = material.Values();
-    const Texture* main = mainTexture ? mainTexture : values[Shader::kMainTexture].texture.get();
-    const GlResources::Program& program = m_Resources.ProgramOf(shader, main != nullptr);
+    const Texture* main = ownTexture ? nullptr : mainTexture ? mainTexture : values[Shader::kMainTexture].texture.get();
+    const GlResources::Program& program = m_Resources.ProgramOf(shader, ownTexture || main != nullptr);
     if (program.name == 0) return;
     for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
         const Texture* texture = i == Shader::kMainTexture ? main : values[i].texture.get();
@@ -219,13 +231,16 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 }
 
 void GlBackend::ReadAhead() {
-    // A few materials a frame have their programs linked and their pictures found, as linking takes a while too.
-    constexpr int kMaterialsAFrame = 4;
-    for (int i = 0; i < kMaterialsAFrame && !m_MaterialsAhead.empty(); ++i) {
+    // A few materials a frame have their programs linked, their pictures found and their meshes' buffers made, as
+    // linking takes a while too.
+    constexpr int kDrawingsAFrame = 4;
+    for (int i = 0; i < kDrawingsAFrame && !m_DrawingsAhead.empty(); ++i) {
+        const Drawing drawing = std::move(m_DrawingsAhead.front());
+        m_DrawingsAhead.pop_front();
         std::vector<Waiting> waiting;
-        FindNewTextures(*m_MaterialsAhead.front(), nullptr, waiting);
-        m_MaterialsAhead.pop_front();
+        FindNewTextures(*drawing.material, nullptr, waiting, drawing.ownTexture);
         m_ToReadAhead.insert(m_ToReadAhead.end(), waiting.begin(), waiting.end());
+        if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
     }
     // One picture at a time is decoded, beside the frames.
     if (m_ReadingAhead) {

@@ -25,17 +25,25 @@ public:
     void Flush() { glFlush(); }
     /// Also uploads a picture that was read ahead, and starts reading the next.
     void EndFrame();
-    /// In the first frame of a scene, given the materials that it can show: frees the textures that the scene before
-    /// did not draw, and those that it could show and this one cannot. The materials' programs and the textures that
-    /// the context lacks are then made ahead, a few at a time beside the frames that follow, so that play need not
-    /// wait for one, nor the scene's first frame for them all.
-    void StartScene(std::vector<Ref<Material>> materials);
+    /// What a renderer draws, to be made ahead.
+    struct Drawing {
+        Ref<Material> material;
+        Ref<Mesh> mesh;           ///< One that is drawn whole with the material, from buffers of its own, if any.
+        bool ownTexture = false;  ///< The renderer puts a texture of its own in place of the material's main one.
+    };
+    /// In the first frame of a scene, given what it can show: frees the textures that the scene before did not draw,
+    /// and those that it could show and this one cannot. The programs, textures and mesh buffers that the context
+    /// lacks are then made ahead, a few at a time beside the frames that follow, so that play need not wait for one,
+    /// nor the scene's first frame for them all.
+    void StartScene(std::vector<Drawing> drawings);
+    /// Later in the scene, for what a template that it has read since can show: these are made ahead after the rest.
+    void ReadAheadToo(std::vector<Drawing> drawings);
 
     void Present();
     Image ReadFrame();
     void Finish() { glFinish(); }
     DrawStatistics Statistics() const { return m_Statistics; }
-    bool IsReadingAhead() const { return !m_MaterialsAhead.empty() || !m_ToReadAhead.empty() || m_ReadingAhead; }
+    bool IsReadingAhead() const { return !m_DrawingsAhead.empty() || !m_ToReadAhead.empty() || m_ReadingAhead; }
 
 private:
     struct Waiting {
@@ -48,8 +56,10 @@ private:
     void Upload(const Batcher& batcher);
     /// Uploads the pictures that the batches are the first to draw.
     void UploadNewTextures(const Batcher& batcher);
-    /// Adds the material's textures that the next bind would upload; `mainTexture` stands in for its own.
-    void FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting);
+    /// Adds the material's textures that the next bind would upload; `mainTexture` stands in for its own. With
+    /// `ownTexture`, the renderer brings one that is not known here.
+    void FindNewTextures(const Material& material, const Texture* mainTexture, std::vector<Waiting>& waiting,
+                         bool ownTexture = false);
     /// Decodes and prepares a few side by side, as a new scene brings many.
     void UploadTextures(const std::vector<Waiting>& waiting);
     /// Decodes the picture and makes its smaller levels, on any thread.
@@ -67,7 +77,7 @@ private:
     const GlTarget& Finished() const { return m_Target.Samples() > 0 ? m_Resolved : m_Target; }
 
     GlResources m_Resources;
-    std::deque<Ref<Material>> m_MaterialsAhead;
+    std::deque<Drawing> m_DrawingsAhead;
     std::deque<Waiting> m_ToReadAhead;
     std::optional<Waiting> m_ReadingAhead;
     std::future<std::vector<Image>> m_ReadAheadLevels;

@@ -212,6 +212,13 @@ void GlResources::FreeIdleTextures(std::vector<std::uint32_t> sceneTextures) {
     ++m_Period;
 }
 
+void GlResources::AddSceneTextures(const std::vector<std::uint32_t>& textures) {
+    m_SceneTextures.insert(m_SceneTextures.end(), textures.begin(), textures.end());
+    std::ranges::sort(m_SceneTextures);
+    const auto [end, last] = std::ranges::unique(m_SceneTextures);
+    m_SceneTextures.erase(end, last);
+}
+
 void GlResources::Free(Copy& copy) {
     glDeleteTextures(1, &copy.texture);
     glDeleteVertexArrays(1, &copy.vertexArray);

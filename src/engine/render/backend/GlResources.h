@@ -54,6 +54,8 @@ public:
     /// given and this one is not: a scene's, which the next scene's renderers lack. One that is bound again is made
     /// anew.
     void FreeIdleTextures(std::vector<std::uint32_t> sceneTextures);
+    /// Counts these among the textures that the last call was given.
+    void AddSceneTextures(const std::vector<std::uint32_t>& textures);
 
 private:
     struct Copy {
