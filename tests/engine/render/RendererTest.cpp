@@ -306,12 +306,10 @@ TEST_F(RendererTest, APictureCanBeMeasuredAndSampledWhileItIsReadAhead) {
     const Object* sign = m_World.LoadTemplate("Signs/Sign");
     ASSERT_TRUE(sign);
     const Ref<Texture> picture = Resources::Load<Texture>("Sign");
-    for (int frame = 0; frame == 0 || (m_Graphics.IsReadingAhead() && frame < 1000); ++frame) {
-        TakePicture();
+    DrawWhileReadingAhead([&](const Image&) {
         EXPECT_EQ(picture->Size(), (PixelSize{2, 1}));
         EXPECT_THAT(picture->Sample({0.25f, 0.5f}), IsColor(1, 0, 0));
-    }
-    EXPECT_FALSE(m_Graphics.IsReadingAhead());
+    });
     Instantiate(*sign);
     EXPECT_THAT(TakePicture().At(80, 90), IsColor(1, 0, 0));
     std::filesystem::remove_all(folder);
