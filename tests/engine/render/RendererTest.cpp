@@ -23,6 +23,23 @@ using testing::ThrowsMessage;
 
 using RendererTest = DrawingTest;
 
+namespace {
+
+/// A scene that only looks: a camera on black.
+constexpr std::string_view kCameraScene =
+    "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+
+/// A new folder of the test's own, with these folders in it, where resources are looked for too.
+std::filesystem::path NewDataFolder(std::string_view name, std::initializer_list<std::string_view> folders = {}) {
+    const std::filesystem::path folder = testing::TempDir() + fmt::format("{}-{}", name, getpid());
+    std::filesystem::create_directories(folder);
+    for (const std::string_view inside : folders) std::filesystem::create_directories(folder / inside);
+    Resources::AddRoot(folder);
+    return folder;
+}
+
+}  // namespace
+
 TEST_F(RendererTest, CamerasConvertBetweenWorldAndScreen) {
     const Camera& flat = *Build("{position: [1, 0, -10], components: {Camera: {size: 6}}}").Get<Camera>();
     EXPECT_THAT(flat.WorldToScreenPoint({2, 6, 0}), IsNear(700, 720, 10));
@@ -209,11 +226,8 @@ TEST_F(RendererTest, ASkyLayerOnOneQuadCoversTheScreenWhereverItsObjectStands) {
 
 // The copy of a picture that a whole scene went without is freed; the picture is read again when it is next drawn.
 TEST_F(RendererTest, APictureShowsAgainAfterScenesThatWentWithoutIt) {
-    const std::filesystem::path folder = testing::TempDir() + "pictures-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder / "Scenes");
-    Resources::AddRoot(folder);
-    std::ofstream(folder / "Scenes/Dark.scene.yaml")
-        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    const std::filesystem::path folder = NewDataFolder("pictures", {"Scenes"});
+    std::ofstream(folder / "Scenes/Dark.scene.yaml") << kCameraScene;
     ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "Green.png")));
     // Held here as a template of the game would hold it.
     const Ref<Texture> green = Resources::Load<Texture>("Green");
@@ -233,9 +247,7 @@ TEST_F(RendererTest, APictureShowsAgainAfterScenesThatWentWithoutIt) {
 
 // A frame that is the first to draw several pictures decodes them side by side; each shows, and a broken one is marked.
 TEST_F(RendererTest, PicturesFirstDrawnInOneFrameEachShow) {
-    const std::filesystem::path folder = testing::TempDir() + "side-by-side-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
-    Resources::AddRoot(folder);
+    const std::filesystem::path folder = NewDataFolder("side-by-side");
     const std::pair<const char*, Image> pictures[] = {
         {"Red", {1, 1, {255, 0, 0, 255}}}, {"Green", {1, 1, {0, 255, 0, 255}}}, {"Blue", {1, 1, {0, 0, 255, 255}}}};
     for (const auto& [name, image] : pictures) ASSERT_TRUE(image.SavePng(folder / (std::string(name) + ".png")));
@@ -263,12 +275,8 @@ TEST_F(RendererTest, PicturesFirstDrawnInOneFrameEachShow) {
 // Neither the scene's first frame nor a later one that first shows a template's picture decodes it: the pictures that
 // the scene can show are read ahead in the frames after its first, and already there when the files are gone.
 TEST_F(RendererTest, ASceneReadsAheadThePicturesOfItsTemplates) {
-    const std::filesystem::path folder = testing::TempDir() + "ahead-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder / "Scenes");
-    std::filesystem::create_directories(folder / "Effects");
-    Resources::AddRoot(folder);
-    std::ofstream(folder / "Scenes/Stage.scene.yaml")
-        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    const std::filesystem::path folder = NewDataFolder("ahead", {"Scenes", "Effects"});
+    std::ofstream(folder / "Scenes/Stage.scene.yaml") << kCameraScene;
     for (const char* name : {"Burst", "Flash"})
         std::ofstream(folder / fmt::format("Effects/{}.yaml", name)) << fmt::format(
             "{{scale: 2, components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: "
@@ -293,12 +301,8 @@ TEST_F(RendererTest, ASceneReadsAheadThePicturesOfItsTemplates) {
 // The GUI measures pictures and a button samples its own on the main thread, while another thread may be reading the
 // same picture ahead.
 TEST_F(RendererTest, APictureCanBeMeasuredAndSampledWhileItIsReadAhead) {
-    const std::filesystem::path folder = testing::TempDir() + "measured-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder / "Scenes");
-    std::filesystem::create_directories(folder / "Signs");
-    Resources::AddRoot(folder);
-    std::ofstream(folder / "Scenes/Stage.scene.yaml")
-        << "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
+    const std::filesystem::path folder = NewDataFolder("measured", {"Scenes", "Signs"});
+    std::ofstream(folder / "Scenes/Stage.scene.yaml") << kCameraScene;
     std::ofstream(folder / "Signs/Sign.yaml")
         << "{scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Sign}}}}";
     ASSERT_TRUE((Image{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}}.SavePng(folder / "Sign.png")));
@@ -319,10 +323,7 @@ TEST_F(RendererTest, APictureCanBeMeasuredAndSampledWhileItIsReadAhead) {
 // programs and the buffers of a mesh that is drawn whole, and an object that starts switched off. The frame that first
 // shows them makes nothing, and the text's program is linked only as it is drawn, with its letters.
 TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
-    const std::filesystem::path folder = testing::TempDir() + "later-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder / "Scenes");
-    std::filesystem::create_directories(folder / "Effects");
-    Resources::AddRoot(folder);
+    const std::filesystem::path folder = NewDataFolder("later", {"Scenes", "Effects"});
     std::ofstream(folder / "Scenes/Stage.scene.yaml")
         << "children:\n"
            "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
@@ -360,9 +361,7 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
 // The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that
 // the two scenes' pictures are never held at once: shown again, such a picture is read anew.
 TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {
-    const std::filesystem::path folder = testing::TempDir() + "left-behind-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder / "Scenes");
-    Resources::AddRoot(folder);
+    const std::filesystem::path folder = NewDataFolder("left-behind", {"Scenes"});
     const std::string camera =
         "Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}";
     const std::string quad =
