@@ -46,7 +46,7 @@ Engine::Engine(EngineOptions options)
       m_Settings(options.settings),
       m_Preferences(m_SaveFolder, [this](const std::string& notice) { m_Notices.Add(notice); }),
       m_Window(options.headless ? nullptr : OpenWindow(options)),
-      m_Clock(options.headless ? Clock::Kind::Virtual : Clock::Kind::Real),
+      m_Clock(options.headless ? Clock::Kind::Virtual : Clock::Kind::Real, options.frameTicks),
       m_Mixer(options.audio ? std::move(options.audio) : SdlAudioOutput::Open()) {
     // A scene's pictures are large and live as long as the scene: they are taken from the system and given back
     // whole, or the holes that they leave in the heap would grow with each scene that a long game passes through.

@@ -24,6 +24,7 @@ struct EngineOptions {
     PixelSize size{1280, 720};       ///< Of the window, or of pictures.
     bool fullscreen = false;
     bool headless = false;                   ///< No window, no browser, and a virtual clock.
+    int frameTicks = 1;                      ///< Of each frame of the virtual clock, from 1 to 6.
     std::optional<std::uint64_t> seed;       ///< Another in every run when there is none.
     std::unique_ptr<AudioOutput> audio;      ///< The machine's device when null.
     std::shared_ptr<HttpTransport> network;  ///< The real one when null.

@@ -23,8 +23,9 @@ namespace {
 constexpr int kTapFrames = 3;
 constexpr std::chrono::duration<float> kRealTick(Time::kTick);
 
-int FramesIn(float seconds) {
-    return static_cast<int>(std::ceil(seconds * Time::kTicksPerSecond - Time::kTickTolerance));
+int FramesIn(float seconds, int frameTicks) {
+    const int ticks = static_cast<int>(std::ceil(seconds * Time::kTicksPerSecond - Time::kTickTolerance));
+    return (ticks + frameTicks - 1) / frameTicks;
 }
 
 std::string WithSingleBlanks(std::string_view text) {
@@ -79,6 +80,7 @@ void Session::RestartEngine() {
                                                       .settings = m_Options.settings,
                                                       .size = m_Options.size,
                                                       .headless = true,
+                                                      .frameTicks = m_Options.frameTicks,
                                                       .seed = m_Options.seed,
                                                       .audio = std::move(speaker),
                                                       .network = m_Options.realNetwork ? nullptr : m_Network});
@@ -108,11 +110,11 @@ void Session::RunFrames(int count) {
 }
 
 void Session::RunSeconds(float seconds) {
-    RunFrames(FramesIn(seconds));
+    RunFrames(FramesIn(seconds, m_Options.frameTicks));
 }
 
 bool Session::RunUntil(const std::function<bool()>& condition, float seconds) {
-    for (int left = FramesIn(seconds); !condition(); --left) {
+    for (int left = FramesIn(seconds, m_Options.frameTicks); !condition(); --left) {
         if (left <= 0 || HasQuit()) return false;
         RunFrames();
     }
@@ -157,7 +159,7 @@ void Session::SetKey(Key key, bool down) {
 
 void Session::Drag(Vec2 to, float seconds, Pointer pointer) {
     const Vec2 from = m_Pointers[pointer];
-    const int frames = std::max(1, FramesIn(seconds));
+    const int frames = std::max(1, FramesIn(seconds, m_Options.frameTicks));
     for (int frame = 1; frame <= frames; ++frame) {
         MoveTo(Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)), pointer);
         RunFrames();

@@ -31,6 +31,8 @@ struct SessionOptions {
     std::vector<engine::DataNode> settings;  ///< Laid over data/settings.yaml.
     bool realNetwork = false;                ///< Else requests go to Session::Network.
     bool testData = false;                   ///< Finds resources in tests/data too.
+    /// Each frame advances so many ticks, from 1 to 6, as on a machine that draws 60 / N frames a second.
+    int frameTicks = 1;
 };
 
 /// "4:3" is that shape 720 pixels high, and "1920x1080" is itself.

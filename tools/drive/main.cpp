@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "drive/subcommands/Subcommand.h"
+#include "engine/platform/Clock.h"
 
 namespace drive {
 
@@ -15,6 +16,11 @@ void SessionFlags::AddTo(CLI::App& command) {
     command.add_option("--save-dir", m_SaveFolder, "Instead of a throw-away folder")->type_name("DIR");
     command.add_option("--settings", m_SettingsFile, "Overrides values of data/settings.yaml")->type_name("FILE");
     command.add_flag("--test-data", m_TestData, "Find resources in tests/data too");
+    command
+        .add_option(
+            "--frame-ticks", m_FrameTicks,
+            "Ticks that each frame advances, as on a machine that draws 60 / N frames a second; 1 when not given")
+        ->check(CLI::Range(1, engine::Clock::kMaxTicksPerFrame));
 }
 
 SessionOptions SessionFlags::Over(SessionOptions options) const {
@@ -23,6 +29,7 @@ SessionOptions SessionFlags::Over(SessionOptions options) const {
     if (!m_SaveFolder.empty()) options.saveFolder = m_SaveFolder;
     if (!m_SettingsFile.empty()) options.settings.push_back(engine::DataNode::ParseFile(m_SettingsFile));
     options.testData |= m_TestData;
+    if (m_FrameTicks) options.frameTicks = *m_FrameTicks;
     return options;
 }
 

@@ -16,6 +16,9 @@ constexpr std::time_t kVirtualStart = 1780315200;
 
 }  // namespace
 
+Clock::Clock(Kind kind, int virtualTicks)
+    : m_Kind(kind), m_VirtualTicks(std::clamp(virtualTicks, 1, kMaxTicksPerFrame)) {}
+
 float Clock::RealTime() {
     return static_cast<float>(Current().Elapsed().count());
 }
@@ -30,8 +33,8 @@ std::tm Clock::LocalTime() {
 
 int Clock::WaitForTicks() {
     if (m_Kind == Kind::Virtual) {
-        m_Spent += kTick;
-        return 1;
+        m_Spent += kTick * m_VirtualTicks;
+        return m_VirtualTicks;
     }
     if (Elapsed() - m_Spent < kTick * (1.0 - kSlack)) std::this_thread::sleep_for(m_Spent + kTick - Elapsed());
     const int due = std::max(1, static_cast<int>((Elapsed() - m_Spent) / kTick + kSlack));

@@ -10,12 +10,13 @@ namespace engine {
 /// The time of the world outside, and the pace of frames. The game's own time is in Time.h.
 class Clock : public Service<Clock> {
 public:
-    /// A virtual clock never waits, gives every frame one tick, and starts at the same date in every run.
+    /// A virtual clock never waits, gives every frame the same ticks, and starts at the same date in every run.
     enum class Kind { Real, Virtual };
 
     static constexpr int kMaxTicksPerFrame = 6;
 
-    explicit Clock(Kind kind) : m_Kind(kind) {}
+    /// A virtual clock's frames each last `virtualTicks`, as those of a machine that draws 60 / N frames a second.
+    explicit Clock(Kind kind, int virtualTicks = 1);
 
     /// Seconds since the engine started, read now; unlike engine time it runs on through slow frames.
     static float RealTime();
@@ -31,6 +32,7 @@ private:
     Seconds Elapsed() const;
 
     Kind m_Kind;
+    int m_VirtualTicks;
     std::chrono::steady_clock::time_point m_Start = std::chrono::steady_clock::now();
     Seconds m_Spent{};  ///< The part of the elapsed time that frames have accounted for.
 };

@@ -34,6 +34,7 @@ private:
     std::string m_SaveFolder;
     std::string m_SettingsFile;
     bool m_TestData = false;
+    std::optional<int> m_FrameTicks;
 };
 
 }  // namespace drive
