@@ -26,9 +26,10 @@ void At(const std::string& place, const std::function<void()>& action) {
     }
 }
 
-/// Draws each frame that the session runs, as a window does, and notes what the drawing thread made in it, but for a
-/// scene's first frame, which is drawn behind the fader and makes what the scene shows at once. What a frame made
-/// while the scene was still being read ahead is marked so: it may be the read-ahead's.
+/// Draws each frame that the session runs, as a window does, and notes what the drawing thread had to make to draw it,
+/// but for a scene's first frame, which is drawn behind the fader and makes what the scene shows at once. What the
+/// read-ahead made within its budget is only counted. What a frame made while the scene was still being read ahead is
+/// marked so: the read-ahead had not reached it yet.
 class DrawnFrames {
 public:
     explicit DrawnFrames(Session& game) : m_Game(game) {
@@ -42,8 +43,9 @@ public:
     void At(std::string place) { m_Place = std::move(place); }
     /// On one line.
     std::string ToJson() const {
-        return fmt::format(R"({{"made": {}, "longest_ms": {:.1f}, "longest_line": "{}", "longest_made": {}}})", m_Made,
-                           m_Longest, m_LongestPlace, m_LongestMade);
+        return fmt::format(
+            R"({{"made": {}, "made_ahead": {}, "longest_ms": {:.1f}, "longest_line": "{}", "longest_made": {}}})",
+            m_Made, m_MadeAhead, m_Longest, m_LongestPlace, m_LongestMade);
     }
 
 private:
@@ -55,10 +57,15 @@ private:
         if (first) return;
         const float milliseconds =
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const std::vector<std::string>& made = m_Game.GetEngine().GetGraphics().Statistics().made;
-        for (const std::string& name : made)
+        const engine::DrawStatistics statistics = m_Game.GetEngine().GetGraphics().Statistics();
+        const std::vector<std::string>& made = statistics.made;
+        m_MadeAhead += std::ssize(statistics.madeAhead);
+        // The read-ahead runs at the end of the frame, after all that the frame drew.
+        const auto drawn = made.begin() + std::ssize(made) - std::ssize(statistics.madeAhead);
+        for (const std::string& name : std::ranges::subrange(made.begin(), drawn)) {
             m_Made.push_back(fmt::format("{} at {:.1f} s, {}{}", name, engine::Time::Now(), m_Place,
                                          readingAhead ? ", reading ahead" : ""));
+        }
         if (milliseconds <= m_Longest) return;
         m_Longest = milliseconds;
         m_LongestPlace = m_Place;
@@ -69,6 +76,7 @@ private:
     std::string m_Place;
     int m_SceneLoads = -1;
     std::vector<std::string> m_Made;
+    std::ptrdiff_t m_MadeAhead = 0;
     float m_Longest = 0.f;
     std::string m_LongestPlace;
     std::vector<std::string> m_LongestMade;
