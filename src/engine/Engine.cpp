@@ -77,9 +77,9 @@ void Engine::RunFrame() {
 }
 
 void Engine::Draw() {
-    const PixelSize surface = m_Window ? m_Window->DrawableSize() : PixelSize();
+    const PixelSize surface = m_Window ? m_Window->DrawableSize() : m_DrawsEveryFrame ? m_PictureSize : PixelSize();
     m_Graphics.DrawFrame(surface);
-    if (surface == PixelSize()) return;
+    if (!m_Window || surface == PixelSize()) return;
     m_Graphics.Present();
     m_Window->Swap();
 }
@@ -96,12 +96,21 @@ void Engine::SetInBackground(bool inBackground) {
 }
 
 Image Engine::TakePicture() {
-    if (!m_Graphics.HasContext()) {
-        m_Offscreen = std::make_unique<OffscreenContext>();
-        m_Graphics.AttachContext();
-    }
+    AttachOffscreen();
     m_Graphics.Redraw(m_PictureSize);
     return m_Graphics.ReadFrame();
+}
+
+void Engine::DrawEveryFrame(bool draw) {
+    if (m_Window) return;
+    if (draw) AttachOffscreen();
+    m_DrawsEveryFrame = draw;
+}
+
+void Engine::AttachOffscreen() {
+    if (m_Graphics.HasContext()) return;
+    m_Offscreen = std::make_unique<OffscreenContext>();
+    m_Graphics.AttachContext();
 }
 
 void Engine::OpenUrl(const std::string& url) {

@@ -46,6 +46,9 @@ public:
 
     /// Draws the present state between two frames. Without a window, the first call sets up the drawing.
     Image TakePicture();
+    /// Without a window: from now on, or no more, each frame is drawn off screen at the size of pictures, in its
+    /// place among the frame's steps, as a window draws it.
+    void DrawEveryFrame(bool draw);
     void OpenUrl(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return m_OpenedUrls; }
 
@@ -59,6 +62,8 @@ public:
 private:
     void Draw();
     void Commit();
+    /// Without a window, sets up the drawing off screen.
+    void AttachOffscreen();
 
     std::filesystem::path m_SaveFolder;
     PixelSize m_PictureSize;
@@ -67,6 +72,7 @@ private:
     std::int64_t m_NextCommitTick = 0;
     bool m_Quitting = false;
     bool m_InBackground = false;
+    bool m_DrawsEveryFrame = false;
 
     // Each may use those above it until it is destroyed.
     Settings m_Settings;

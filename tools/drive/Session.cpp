@@ -106,7 +106,8 @@ void Session::RunFrames(int count) {
             std::this_thread::sleep_for(kRealTick / 16);
         // A scene that a frame asks for is loaded at its end, so its first frame is the next.
         const int loads = m_Engine->GetWorld().SceneLoads();
-        if (std::exchange(m_SceneLoads, loads) != loads) m_SceneStart = Time::Now();
+        m_FirstOfScene = std::exchange(m_SceneLoads, loads) != loads;
+        if (m_FirstOfScene) m_SceneStart = Time::Now();
         const auto start = std::chrono::steady_clock::now();
         m_Engine->RunFrame();
         if (m_AfterEachFrame) m_AfterEachFrame(start);
@@ -243,6 +244,10 @@ std::optional<Vec2> Session::ScreenPoint(const Object& object) {
 void Session::SavePicture(const std::filesystem::path& file) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!m_Engine->TakePicture().SavePng(file)) throw Failure(fmt::format("{} cannot be written", file.native()));
+}
+
+void Session::DrawEveryFrame(bool draw) {
+    m_Engine->DrawEveryFrame(draw);
 }
 
 void Session::Draw() {

@@ -63,8 +63,8 @@ public:
 
     /// No more frames run once the game has quit.
     void RunFrames(int count = 1);
-    /// Runs after each frame that RunFrames runs, inside its measured time, and is told when the frame began: it draws
-    /// every frame as a window does, whichever command runs the frames. Empty for none.
+    /// Runs after each frame that RunFrames runs, inside its measured time, and is told when the frame began: it notes
+    /// each frame, whichever command runs the frames. Empty for none.
     void AfterEachFrame(std::function<void(std::chrono::steady_clock::time_point)> work) {
         m_AfterEachFrame = std::move(work);
     }
@@ -76,6 +76,11 @@ public:
     bool HasQuit() const;
     /// In real time, of all the frames that RunFrames ran.
     std::chrono::steady_clock::duration LongestFrame() const { return m_LongestFrame; }
+    /// From now on, or no more, every frame is drawn off screen with the real renderer, in its place among the frame's
+    /// steps, as a window draws it.
+    void DrawEveryFrame(bool draw);
+    /// The last frame that ran was the first of its scene, which is drawn behind the fader.
+    bool RanFirstFrameOfScene() const { return m_FirstOfScene; }
     /// On the game clock, as the first frame of the scene that is open began: the scene's time starts there, whatever
     /// the ticks of a frame.
     float SceneStart() const { return m_SceneStart; }
@@ -129,6 +134,7 @@ private:
     std::chrono::steady_clock::duration m_LongestFrame{};
     std::function<void(std::chrono::steady_clock::time_point)> m_AfterEachFrame;
     int m_SceneLoads = -1;  ///< When the last frame began.
+    bool m_FirstOfScene = false;
     float m_SceneStart = 0.f;
 };
 

@@ -26,11 +26,13 @@ float MillisecondsSince(Clock::time_point start) {
 }  // namespace
 
 DrawnFlight::DrawnFlight(Session& game) : m_Game(game) {
-    m_Game.AfterEachFrame([this](Clock::time_point start) { DrawFrame(start); });
+    m_Game.DrawEveryFrame(true);
+    m_Game.AfterEachFrame([this](Clock::time_point start) { NoteFrame(start); });
 }
 
 DrawnFlight::~DrawnFlight() {
     m_Game.AfterEachFrame({});
+    m_Game.DrawEveryFrame(false);
 }
 
 FlightReport DrawnFlight::Fly(FlightOptions options, bool pause) {
@@ -85,8 +87,8 @@ std::vector<std::string> DrawnFlight::SpecialsFired() const {
     return names;
 }
 
-void DrawnFlight::DrawFrame(Clock::time_point start) {
-    m_Game.Draw();
+void DrawnFlight::NoteFrame(Clock::time_point start) {
+    m_Game.GetEngine().GetGraphics().Finish();
     // Every frame is noted from the first of play, in which the level's objects are made.
     if (m_Frames.empty() && !LevelManager::IsPlaying()) return;
     if (m_Frames.empty()) m_PlayStart = Time::Now() - LevelManager::SceneTime();

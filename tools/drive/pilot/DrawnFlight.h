@@ -45,8 +45,8 @@ public:
     std::optional<float> PausedAt() const { return m_PausedAt; }
 
 private:
-    /// Draws the frame that has just run, and notes it once play has begun.
-    void DrawFrame(std::chrono::steady_clock::time_point start);
+    /// Waits for the drawing of the frame that has just run, and notes it once play has begun.
+    void NoteFrame(std::chrono::steady_clock::time_point start);
     /// A button's charge drops when its weapon fires.
     void WatchWeapons();
 

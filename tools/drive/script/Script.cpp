@@ -26,16 +26,20 @@ void At(const std::string& place, const std::function<void()>& action) {
     }
 }
 
-/// Draws each frame that the session runs, as a window does, and notes what the drawing thread had to make to draw it,
-/// but for a scene's first frame, which is drawn behind the fader and makes what the scene shows at once. What the
-/// read-ahead made within its budget is only counted. What a frame made while the scene was still being read ahead is
-/// marked so: the read-ahead had not reached it yet.
+/// Has each frame that the session runs drawn, as a window draws it, and notes what the drawing thread had to make to
+/// draw it, but for a scene's first frame, which is drawn behind the fader and makes what the scene shows at once. What
+/// the read-ahead made within its budget is only counted. What a frame made while the scene was still being read ahead
+/// is marked so: the read-ahead had not reached it yet.
 class DrawnFrames {
 public:
     explicit DrawnFrames(Session& game) : m_Game(game) {
-        game.AfterEachFrame([this](std::chrono::steady_clock::time_point start) { Draw(start); });
+        game.DrawEveryFrame(true);
+        game.AfterEachFrame([this](std::chrono::steady_clock::time_point start) { Note(start); });
     }
-    ~DrawnFrames() { m_Game.AfterEachFrame({}); }
+    ~DrawnFrames() {
+        m_Game.AfterEachFrame({});
+        m_Game.DrawEveryFrame(false);
+    }
     DrawnFrames(const DrawnFrames&) = delete;
     DrawnFrames& operator=(const DrawnFrames&) = delete;
 
@@ -49,15 +53,15 @@ public:
     }
 
 private:
-    void Draw(std::chrono::steady_clock::time_point start) {
-        const int loads = m_Game.GetEngine().GetWorld().SceneLoads();
-        const bool first = std::exchange(m_SceneLoads, loads) != loads;
-        const bool readingAhead = m_Game.GetEngine().GetGraphics().IsReadingAhead();
-        m_Game.Draw();
-        if (first) return;
+    void Note(std::chrono::steady_clock::time_point start) {
+        engine::Graphics& graphics = m_Game.GetEngine().GetGraphics();
+        graphics.Finish();
+        // As the frame began.
+        const bool readingAhead = std::exchange(m_ReadingAhead, graphics.IsReadingAhead());
+        if (m_Game.RanFirstFrameOfScene()) return;
         const float milliseconds =
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const engine::DrawStatistics statistics = m_Game.GetEngine().GetGraphics().Statistics();
+        const engine::DrawStatistics statistics = graphics.Statistics();
         const std::vector<std::string>& made = statistics.made;
         m_MadeAhead += std::ssize(statistics.madeAhead);
         // The read-ahead runs at the end of the frame, after all that the frame drew.
@@ -74,7 +78,7 @@ private:
 
     Session& m_Game;
     std::string m_Place;
-    int m_SceneLoads = -1;
+    bool m_ReadingAhead = false;
     std::vector<std::string> m_Made;
     std::ptrdiff_t m_MadeAhead = 0;
     float m_Longest = 0.f;
