@@ -24,8 +24,8 @@ struct Quality {
 constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440, 4, 0}, {1440, 4, 4}, {4320, 8, 4}};
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
 
-/// What the read-ahead may spend on linking programs and making buffers in a frame, beside uploading the pictures
-/// that it has read.
+/// What the read-ahead may spend in a frame on linking programs and making buffers, after it has uploaded the pictures
+/// that are ready.
 constexpr std::chrono::milliseconds kReadAheadBudget{4};
 
 /// Pictures that are decoded side by side: a scene's first frame brings many, and holding them all at once would
@@ -238,11 +238,11 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 }
 
 void GlBackend::ReadAhead() {
-    const auto start = std::chrono::steady_clock::now();
     UploadReadAhead();
     StartReadingAhead();
     // Linking a program takes a while too, and making a mesh's buffers. At least one drawing a frame is done, so that
     // a slow machine gets through them all the same.
+    const auto start = std::chrono::steady_clock::now();
     do {
         if (m_DrawingsAhead.empty()) break;
         const Drawing drawing = std::move(m_DrawingsAhead.front());
