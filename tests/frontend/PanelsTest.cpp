@@ -91,9 +91,9 @@ TEST_F(PanelsTest, TheSummaryTypesTheRowsOfItsKindOfMissionBeforeItOffersButtons
 namespace {
 
 /// A machine that draws 10 frames a second, and draws every frame as a window does.
-class SlowMachineTest : public GameTest {
+class PanelsAtTenFramesASecondTest : public GameTest {
 protected:
-    SlowMachineTest() : GameTest(drive::SessionOptions{.size = {320, 180}, .frameTicks = 6}) {}
+    PanelsAtTenFramesASecondTest() : GameTest(drive::SessionOptions{.size = {320, 180}, .frameTicks = 6}) {}
 
     void RunDrawnFrames(int count = 1) {
         for (int frame = 0; frame < count; ++frame) {
@@ -111,7 +111,7 @@ protected:
 
 // Where the fade-in ends before what play shows is made ahead, the panel offers Play only once it is, and play begins
 // only once what the tap on Play read is made too: the first frame of play makes nothing.
-TEST_F(SlowMachineTest, ThePanelBeforePlayWaitsForWhatPlayShows) {
+TEST_F(PanelsAtTenFramesASecondTest, ThePanelBeforePlayWaitsForWhatPlayShows) {
     drive::CreateSave({});
     drive::OpenMission(*this, 1);
     Draw();
