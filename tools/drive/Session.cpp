@@ -106,10 +106,9 @@ void Session::RunFrames(int count) {
             std::this_thread::sleep_for(kRealTick / 16);
         // A scene that a frame asks for is loaded at its end, so its first frame is the next.
         const int loads = m_Engine->GetWorld().SceneLoads();
-        const bool first = std::exchange(m_SceneLoads, loads) != loads;
+        if (std::exchange(m_SceneLoads, loads) != loads) m_SceneStart = Time::Now();
         const auto start = std::chrono::steady_clock::now();
         m_Engine->RunFrame();
-        if (first) m_SceneStart = Time::Now();
         if (m_AfterEachFrame) m_AfterEachFrame(start);
         m_LongestFrame = std::max(m_LongestFrame, std::chrono::steady_clock::now() - start);
     }

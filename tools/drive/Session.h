@@ -76,7 +76,8 @@ public:
     bool HasQuit() const;
     /// In real time, of all the frames that RunFrames ran.
     std::chrono::steady_clock::duration LongestFrame() const { return m_LongestFrame; }
-    /// On the game clock, once the first frame of the scene that is open has run.
+    /// On the game clock, as the first frame of the scene that is open began: the scene's time starts there, whatever
+    /// the ticks of a frame.
     float SceneStart() const { return m_SceneStart; }
 
     /// Press, MoveTo, Release and SetKey show in the next frame. The others run the frames that they need.

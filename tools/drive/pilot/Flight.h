@@ -34,8 +34,8 @@ struct FlightReport {
     int deaths = 0;
     int level = 0;
     int errors = 0;
-    /// On the game clock, from the scene's first frame until the panel before play offered Play; none when play had
-    /// begun already.
+    /// On the game clock, from the start of the scene's first frame until the panel before play offered Play; none when
+    /// play had begun already.
     std::optional<float> playOffered;
     std::vector<float> frameMilliseconds;
     /// When every frame was drawn: what the drawing thread made from the first frame of play to the end, each as
