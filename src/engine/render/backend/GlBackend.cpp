@@ -180,7 +180,7 @@ void GlBackend::UploadNewTextures(const Batcher& batcher) {
     for (const Batcher::Batch& batch : batcher.Batches()) FindNewTextures(*batch.material, batch.look.texture, waiting);
     // Those that are being read ahead are in the reader's hands.
     if (waiting.empty()) return;
-    UploadReadAhead(waiting);
+    UploadReadAhead(&waiting);
     std::erase_if(waiting, [&](const Waiting& picture) { return !m_Resources.WillUpload(*picture.texture); });
     UploadTextures(waiting);
 }
@@ -266,10 +266,11 @@ void GlBackend::StartReadingAhead() {
     }
 }
 
-void GlBackend::UploadReadAhead(const std::vector<Waiting>& wanted) {
+void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted) {
     std::erase_if(m_ReadingAhead, [&](Reading& reading) {
-        const bool drawn = std::ranges::find(wanted, reading.picture.texture, &Waiting::texture) != wanted.end();
-        if (!drawn && reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (wanted ? std::ranges::find(*wanted, reading.picture.texture, &Waiting::texture) == wanted->end()
+                   : reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         std::vector<Image> levels = reading.levels.get();
         if (m_Resources.WillUpload(*reading.picture.texture)) {
             glActiveTexture(GL_TEXTURE0);

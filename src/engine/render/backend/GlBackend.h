@@ -75,9 +75,9 @@ private:
     void ReadAhead();
     /// Starts reading pictures ahead, as many at once as UploadTextures decodes side by side.
     void StartReadingAhead();
-    /// Uploads the pictures read ahead that are ready, waiting for those that are `wanted` now, unless a frame has
-    /// drawn them meanwhile.
-    void UploadReadAhead(const std::vector<Waiting>& wanted = {});
+    /// Uploads the pictures read ahead that are ready, unless a frame has drawn them meanwhile; or, for a frame that
+    /// draws them, only those that it `wants`, waiting for each.
+    void UploadReadAhead(const std::vector<Waiting>* wanted = nullptr);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
