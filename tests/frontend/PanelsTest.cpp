@@ -1,6 +1,9 @@
 #include "core/ScreenFade.h"
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
+#include "engine/Engine.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "frontend/panels/MissionControlBG.h"
 #include "frontend/panels/MissionSummary.h"
 #include "frontend/panels/TutorialMessages.h"
@@ -83,4 +86,56 @@ TEST_F(PanelsTest, TheSummaryTypesTheRowsOfItsKindOfMissionBeforeItOffersButtons
         EXPECT_FALSE(Shows(absent)) << mission;
         DestroyNow(panel);
     }
+}
+
+namespace {
+
+/// A machine that draws 10 frames a second, and draws every frame as a window does.
+class PanelsAtTenFramesASecondTest : public GameTest {
+protected:
+    PanelsAtTenFramesASecondTest() : GameTest(drive::SessionOptions{.size = {320, 180}, .frameTicks = 6}) {}
+
+    void RunDrawnFrames(int count = 1) {
+        for (int frame = 0; frame < count; ++frame) {
+            RunFrames();
+            Draw();
+        }
+    }
+    bool IsReadingAhead() { return GetEngine().GetGraphics().IsReadingAhead(); }
+    static float PanelAlpha() {
+        return MissionControlBG::mSelf->Owner().GetAllInChildren<Renderer>().front()->OwnMaterial()->GetColor().a;
+    }
+};
+
+}  // namespace
+
+// Where the fade-in ends before what play shows is made ahead, the panel offers Play only once it is, and play begins
+// only once what the tap on Play read is made too: the first frame of play makes nothing.
+TEST_F(PanelsAtTenFramesASecondTest, ThePanelBeforePlayWaitsForWhatPlayShows) {
+    drive::CreateSave({});
+    drive::OpenMission(*this, 1);
+    Draw();
+    // A template read in the last frames of the fade-in stands for what is left to make then, however fast this
+    // machine makes the rest.
+    bool readLate = false;
+    for (int frame = 0; frame < 100 && !Shows("Play"); ++frame) {
+        if (!readLate && MissionControlBG::mSelf->Owner().IsActive() && PanelAlpha() > 0.7f)
+            readLate = LoadTemplate("Drawing/Explosion");
+        RunFrames();
+        if (Shows("Play")) EXPECT_FALSE(IsReadingAhead()) << "Play is offered before what play shows is made";
+        Draw();
+    }
+    ASSERT_TRUE(readLate && Shows("Play"));
+
+    const Vec2 play = FindText("Play")->rect.Center();
+    Press(play, drive::Finger(0));
+    RunDrawnFrames(3);
+    Release(drive::Finger(0));
+    for (int frame = 0; frame < 100 && !LevelManager::IsPlaying(); ++frame) {
+        RunFrames();
+        if (LevelManager::IsPlaying()) EXPECT_FALSE(IsReadingAhead()) << "play begins before what Play read is made";
+        Draw();
+    }
+    ASSERT_TRUE(LevelManager::IsPlaying());
+    EXPECT_THAT(GetEngine().GetGraphics().Statistics().made, testing::IsEmpty());
 }

@@ -73,12 +73,24 @@ struct Graphics::Parts {
     std::vector<std::string> madeAhead;  ///< The part of it that was made ahead.
     /// The place in the list of the last camera that drew anything in the last frame, whose work waits for the GUI.
     std::ptrdiff_t lastToDraw = -1;
+    int lastDrawn = -1;   ///< The frame count of the last frame that was drawn, however often.
+    int drawnInARow = 0;  ///< Frames drawn one after another up to it.
 };
 
-Graphics::Graphics() : m_Parts(std::make_unique<Parts>()) {}
+namespace {
+
+/// The one that draws the game's frames, for the game's questions.
+Graphics* gGraphics = nullptr;
+
+}  // namespace
+
+Graphics::Graphics() : m_Parts(std::make_unique<Parts>()) {
+    gGraphics = this;
+}
 
 Graphics::~Graphics() {
     if (HasContext()) MadeLog::Stop();
+    if (gGraphics == this) gGraphics = nullptr;
 }
 
 void Graphics::AttachContext() {
@@ -102,13 +114,16 @@ void Graphics::Redraw(PixelSize surface) {
 }
 
 void Graphics::Draw(PixelSize surface, bool runCallbacks) {
-    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, templatesRead, made, madeAhead, lastToDraw] =
-        *m_Parts;
+    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, templatesRead, made, madeAhead, lastToDraw,
+           lastDrawn, drawnInARow] = *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
     const int loads = World::Current().SceneLoads();
     const bool newScene = backend && std::exchange(sceneLoads, loads) != loads;
     if (backend) {
+        const int frame = Time::FrameCount();
+        if (frame != lastDrawn) drawnInARow = frame == lastDrawn + 1 ? drawnInARow + 1 : 1;
+        lastDrawn = frame;
         backend->BeginFrame(surface);
         // The first frame of a scene is drawn behind the fader, and what play brings out later is made in the frames
         // after it, once the pictures of the scene before that this one has no use for are gone. A template that the
@@ -179,6 +194,17 @@ DrawStatistics Graphics::Statistics() const {
 
 bool Graphics::IsReadingAhead() const {
     return HasContext() && m_Parts->backend->IsReadingAhead();
+}
+
+bool Graphics::IsMakingAhead() {
+    if (!gGraphics || !gGraphics->HasContext()) return false;
+    const Parts& parts = *gGraphics->m_Parts;
+    // A picture now and then, even two in a row, must leave the game as it is: only a run of frames makes ahead.
+    constexpr int kDrawnInARow = 3;
+    if (parts.lastDrawn < Time::FrameCount() - 1 || parts.drawnInARow < kDrawnInARow) return false;
+    const World& world = World::Current();
+    return parts.backend->IsReadingAhead() || world.SceneLoads() != parts.sceneLoads ||
+           world.TemplatesRead() != parts.templatesRead;
 }
 
 std::vector<VisibleText> Graphics::VisibleTexts() const {

@@ -1,5 +1,6 @@
 #include "frontend/panels/MissionControlBG.h"
 
+#include "engine/render/Graphics.h"
 #include "engine/scene/Description.h"
 #include "frontend/hub/InventoryHUD_BG.h"
 #include "frontend/panels/ShipSelectionHosts.h"
@@ -49,6 +50,11 @@ void MissionControlBG::OnFadedOut() {
     Hide();
     ToggleButtons(false);
     ShipSelectionMissionControl::Hide();
+}
+
+// The ship and special weapons that Play reads are among what is made ahead.
+bool MissionControlBG::MayFinishFade() const {
+    return !Graphics::IsMakingAhead();
 }
 
 void MissionControlBG::m_PlayButton_OnMouseUp() {

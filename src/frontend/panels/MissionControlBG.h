@@ -4,7 +4,9 @@
 
 class Clickable3DObject;
 
-/// The panel before a mission, on which the ship is chosen and configured. Play begins when it has faded out.
+/// The panel before a mission, on which the ship is chosen and configured. Play begins when it has faded out. Its
+/// buttons show, and play begins, only once what play shows has been made ahead, which a slow machine may take longer
+/// for than the fades.
 class MissionControlBG : public MissionPanel {
 public:
     static inline engine::Handle<MissionControlBG> mSelf;
@@ -21,6 +23,7 @@ private:
     void OnCreate() override;
     void OnFadedIn() override;
     void OnFadedOut() override;
+    bool MayFinishFade() const override;
 
     void m_PlayButton_OnMouseUp();
     void m_ConfigButton_OnMouseUp();

@@ -13,12 +13,14 @@ void MissionPanel::OnCreate() {
 void MissionPanel::StartFadeIn(float speed) {
     SetAlpha(0.f);
     m_FadeState = FadeState::FadeIn;
+    m_FadeAtEnd = false;
     m_FadeSpeed = speed;
 }
 
 void MissionPanel::StartFadeOut(float speed) {
     SetAlpha(1.f);
     m_FadeState = FadeState::FadeOut;
+    m_FadeAtEnd = false;
     m_FadeSpeed = speed;
 }
 
@@ -43,7 +45,9 @@ void MissionPanel::OnFrame() {
     if (!IsFading()) return;
     const bool fadingIn = m_FadeState == FadeState::FadeIn;
     const float step = Clamp01(m_FadeSpeed * Time::Delta());
-    if (!IncrementAlpha(fadingIn ? step : -step)) return;
+    m_FadeAtEnd = m_FadeAtEnd || IncrementAlpha(fadingIn ? step : -step);
+    if (!m_FadeAtEnd || !MayFinishFade()) return;
+    m_FadeAtEnd = false;
     OnFadeComplete.Raise(std::exchange(m_FadeState, FadeState::None));
     fadingIn ? OnFadedIn() : OnFadedOut();
 }

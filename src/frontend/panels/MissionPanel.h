@@ -33,8 +33,11 @@ protected:
 private:
     virtual void OnFadedIn() = 0;
     virtual void OnFadedOut() = 0;
+    /// Asked each frame once a fade has reached its end, which waits there until this allows it to finish.
+    virtual bool MayFinishFade() const { return true; }
 
     std::vector<engine::Handle<engine::Renderer>> m_MeshRenderers;
     FadeState m_FadeState = FadeState::None;
     float m_FadeSpeed = 5.f;
+    bool m_FadeAtEnd = false;  ///< The fade has reached its end and waits to finish.
 };

@@ -382,6 +382,39 @@ TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {
     std::filesystem::remove_all(folder);
 }
 
+// The game waits for what is made ahead only while frames are drawn one after another, as in a window: pictures taken
+// now and then leave it as it is without a screen. A template read since the last frame drawn counts as still to make.
+TEST_F(RendererTest, TheGameWaitsForWhatIsMadeAheadOnlyWhileFramesAreDrawnInARow) {
+    const std::filesystem::path folder = NewDataFolder("waits", {"Scenes", "Effects"});
+    std::ofstream(folder / "Scenes/Stage.scene.yaml") << kCameraScene;
+    constexpr int kTemplates = 5;
+    for (int i = 0; i < kTemplates; ++i) {
+        std::ofstream(folder / fmt::format("Effects/Effect{}.yaml", i)) << fmt::format(
+            "{{components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: Waited{}}}}}}}}}", i);
+        ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / fmt::format("Waited{}.png", i))));
+    }
+    int read = 0;
+    const auto readTemplate = [&] { ASSERT_TRUE(m_World.LoadTemplate(fmt::format("Effects/Effect{}", read++))); };
+    const auto drawnFrame = [&] { m_World.RunFrame(1, {.draw = [&] { TakePicture(); }}); };
+    m_World.LoadSceneNow("Stage");
+    readTemplate();
+    EXPECT_FALSE(Graphics::IsMakingAhead()) << "without a context";
+
+    for (int picture = 0; picture < 2; ++picture) {
+        drawnFrame();
+        m_World.RunFrame(1, {});
+        readTemplate();
+        EXPECT_FALSE(Graphics::IsMakingAhead()) << "a picture now and then";
+    }
+    for (int frames = 0; frames < 3 || (m_Graphics.IsReadingAhead() && frames < 20000); ++frames) drawnFrame();
+    EXPECT_FALSE(Graphics::IsMakingAhead());
+    readTemplate();
+    EXPECT_TRUE(Graphics::IsMakingAhead()) << "before a frame has seen the template";
+    for (int frames = 0; Graphics::IsMakingAhead() && frames < 20000; ++frames) drawnFrame();
+    EXPECT_FALSE(m_Graphics.IsReadingAhead());
+    std::filesystem::remove_all(folder);
+}
+
 // What the read-ahead makes within its budget is told apart from what a frame had to make to draw: the picture that the
 // first frame shows is the frame's, and the one of an object that is switched off is made ahead after it.
 TEST_F(RendererTest, WhatIsMadeAheadIsToldApartFromWhatAFrameNeeds) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_thread.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <glm/gtc/type_ptr.hpp>
 #include <thread>
@@ -23,6 +24,16 @@ struct Quality {
 
 constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440, 4, 0}, {1440, 4, 4}, {4320, 8, 4}};
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
+
+/// What the read-ahead may spend in a frame on linking programs and making buffers, after it has uploaded the pictures
+/// that are ready.
+constexpr std::chrono::milliseconds kReadAheadBudget{4};
+
+/// Pictures that are decoded side by side: a scene's first frame brings many, and holding them all at once would
+/// take more memory than the scene itself.
+std::size_t PicturesAtOnce() {
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4);
+}
 
 /// Shaders' clock starts over after this many ticks, before a float gets too coarse for them.
 constexpr std::int64_t kShaderClockPeriod = 3600 * Time::kTicksPerSecond;
@@ -149,10 +160,8 @@ void GlBackend::Draw(const Batcher& batcher, const View& view) {
 
 void GlBackend::StartScene(std::vector<Drawing> drawings) {
     // What the scene before was reading is let go, not uploaded; a picture that this scene shows is read again.
-    if (m_ReadingAhead) {
-        m_ReadAheadLevels.get();
-        m_ReadingAhead.reset();
-    }
+    for (Reading& reading : m_ReadingAhead) reading.levels.wait();
+    m_ReadingAhead.clear();
     m_ToReadAhead.clear();
     // Before the new pictures come, so that they take the place of the old.
     m_Resources.FreeIdleTextures(TexturesOf(drawings));
@@ -169,11 +178,10 @@ void GlBackend::ReadAheadToo(std::vector<Drawing> drawings) {
 void GlBackend::UploadNewTextures(const Batcher& batcher) {
     std::vector<Waiting> waiting;
     for (const Batcher::Batch& batch : batcher.Batches()) FindNewTextures(*batch.material, batch.look.texture, waiting);
-    // Its pixels are in the reader's hands.
-    if (m_ReadingAhead && std::ranges::find(waiting, m_ReadingAhead->texture, &Waiting::texture) != waiting.end()) {
-        UploadReadAhead();
-        std::erase_if(waiting, [&](const Waiting& picture) { return !m_Resources.WillUpload(*picture.texture); });
-    }
+    // Those that are being read ahead are in the reader's hands.
+    if (waiting.empty()) return;
+    UploadReadAhead(&waiting);
+    std::erase_if(waiting, [&](const Waiting& picture) { return !m_Resources.WillUpload(*picture.texture); });
     UploadTextures(waiting);
 }
 
@@ -215,9 +223,8 @@ std::future<std::vector<Image>> GlBackend::PrepareAside(Waiting picture) {
 }
 
 void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
-    // A few are prepared side by side while the one before them is uploaded: a scene's first frame brings many
-    // pictures, and holding them all at once would take more memory than the scene itself.
-    const std::size_t atOnce = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4);
+    // A few are prepared side by side while the one before them is uploaded.
+    const std::size_t atOnce = PicturesAtOnce();
     std::vector<std::future<std::vector<Image>>> preparing(waiting.size());
     const auto start = [&](std::size_t i) {
         if (i < waiting.size() && waiting.size() > 1) preparing[i] = PrepareAside(waiting[i]);
@@ -232,38 +239,45 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 }
 
 void GlBackend::ReadAhead() {
-    // A few materials a frame have their programs linked, their pictures found and their meshes' buffers made, as
-    // linking takes a while too.
-    constexpr int kDrawingsAFrame = 4;
-    for (int i = 0; i < kDrawingsAFrame && !m_DrawingsAhead.empty(); ++i) {
+    UploadReadAhead();
+    StartReadingAhead();
+    // Linking a program takes a while too, and making a mesh's buffers. At least one drawing a frame is done, so that
+    // a slow machine gets through them all the same.
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        if (m_DrawingsAhead.empty()) break;
         const Drawing drawing = std::move(m_DrawingsAhead.front());
         m_DrawingsAhead.pop_front();
         std::vector<Waiting> waiting;
         FindNewTextures(*drawing.material, nullptr, waiting, drawing.ownTexture);
         m_ToReadAhead.insert(m_ToReadAhead.end(), waiting.begin(), waiting.end());
         if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
-    }
-    // One picture at a time is decoded, beside the frames.
-    if (m_ReadingAhead) {
-        if (m_ReadAheadLevels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        UploadReadAhead();
-    }
-    while (!m_ToReadAhead.empty()) {
+        StartReadingAhead();
+    } while (std::chrono::steady_clock::now() - start < kReadAheadBudget);
+}
+
+void GlBackend::StartReadingAhead() {
+    while (m_ReadingAhead.size() < PicturesAtOnce() && !m_ToReadAhead.empty()) {
         Waiting picture = std::move(m_ToReadAhead.front());
         m_ToReadAhead.pop_front();
         if (!m_Resources.WillUpload(*picture.texture)) continue;
-        m_ReadAheadLevels = PrepareAside(picture);
-        m_ReadingAhead = std::move(picture);
-        return;
+        std::future<std::vector<Image>> levels = PrepareAside(picture);
+        m_ReadingAhead.push_back({std::move(picture), std::move(levels)});
     }
 }
 
-void GlBackend::UploadReadAhead() {
-    std::vector<Image> levels = m_ReadAheadLevels.get();
-    const Waiting picture = *std::exchange(m_ReadingAhead, std::nullopt);
-    if (!m_Resources.WillUpload(*picture.texture)) return;
-    glActiveTexture(GL_TEXTURE0);
-    m_Resources.BindTexture(*picture.texture, picture.mipmaps, &levels);
+void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted) {
+    std::erase_if(m_ReadingAhead, [&](Reading& reading) {
+        if (wanted ? std::ranges::find(*wanted, reading.picture.texture, &Waiting::texture) == wanted->end()
+                   : reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        std::vector<Image> levels = reading.levels.get();
+        if (m_Resources.WillUpload(*reading.picture.texture)) {
+            glActiveTexture(GL_TEXTURE0);
+            m_Resources.BindTexture(*reading.picture.texture, reading.picture.mipmaps, &levels);
+        }
+        return true;
+    });
 }
 
 void GlBackend::Upload(const Batcher& batcher) {

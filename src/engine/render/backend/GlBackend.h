@@ -23,7 +23,8 @@ public:
     void Draw(const Batcher& batcher, const View& view);
     /// Hands over what has been drawn, without waiting for it.
     void Flush() { glFlush(); }
-    /// Also uploads a picture that was read ahead, and starts reading the next.
+    /// Also makes ahead what a few milliseconds allow: uploads every picture that has been read ahead, and starts
+    /// reading the next.
     void EndFrame();
     /// What a renderer draws, to be made ahead.
     struct Drawing {
@@ -33,8 +34,8 @@ public:
     };
     /// In the first frame of a scene, given what it can show: frees the textures that the scene before did not draw,
     /// and those that it could show and this one cannot. The programs, textures and mesh buffers that the context
-    /// lacks are then made ahead, a few at a time beside the frames that follow, so that play need not wait for one,
-    /// nor the scene's first frame for them all.
+    /// lacks are then made ahead beside the frames that follow, as many a frame as a few milliseconds allow, so that
+    /// play need not wait for one, nor the scene's first frame for them all.
     void StartScene(std::vector<Drawing> drawings);
     /// Later in the scene, for what a template that it has read since can show: these are made ahead after the rest.
     void ReadAheadToo(std::vector<Drawing> drawings);
@@ -43,7 +44,9 @@ public:
     Image ReadFrame();
     void Finish() { glFinish(); }
     DrawStatistics Statistics() const { return m_Statistics; }
-    bool IsReadingAhead() const { return !m_DrawingsAhead.empty() || !m_ToReadAhead.empty() || m_ReadingAhead; }
+    bool IsReadingAhead() const {
+        return !m_DrawingsAhead.empty() || !m_ToReadAhead.empty() || !m_ReadingAhead.empty();
+    }
 
 private:
     struct Waiting {
@@ -51,6 +54,10 @@ private:
         bool mipmaps;
         bool trimmed;       ///< Its quads are trimmed to its visible part, which is found before the pixels go.
         Ref<Texture> kept;  ///< Held while it is read ahead, as a scene load may free it meanwhile.
+    };
+    struct Reading {
+        Waiting picture;
+        std::future<std::vector<Image>> levels;
     };
 
     void Upload(const Batcher& batcher);
@@ -66,8 +73,11 @@ private:
     static std::vector<Image> Prepared(const Waiting& picture);
     static std::future<std::vector<Image>> PrepareAside(Waiting picture);
     void ReadAhead();
-    /// Waits for the picture that is being read ahead, and uploads it unless a frame has drawn it meanwhile.
-    void UploadReadAhead();
+    /// Starts reading pictures ahead, as many at once as UploadTextures decodes side by side.
+    void StartReadingAhead();
+    /// Uploads the pictures read ahead that are ready, unless a frame has drawn them meanwhile; or, for a frame that
+    /// draws them, only those that it `wants`, waiting for each.
+    void UploadReadAhead(const std::vector<Waiting>* wanted = nullptr);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
@@ -79,8 +89,7 @@ private:
     GlResources m_Resources;
     std::deque<Drawing> m_DrawingsAhead;
     std::deque<Waiting> m_ToReadAhead;
-    std::optional<Waiting> m_ReadingAhead;
-    std::future<std::vector<Image>> m_ReadAheadLevels;
+    std::vector<Reading> m_ReadingAhead;
     GlTarget m_Target;
     GlTarget m_Resolved;  ///< The samples of a multisampled frame, averaged.
     GlTarget m_Picture;   ///< A frame at the size in which it is shown.
