@@ -9,6 +9,7 @@
 #include "frontend/panels/TutorialMessages.h"
 #include "mission/LevelManager.h"
 #include "mission/PauseButton.h"
+#include "player/ShipType.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -136,6 +137,28 @@ TEST_F(PanelsAtTenFramesASecondTest, ThePanelBeforePlayWaitsForWhatPlayShows) {
         if (LevelManager::IsPlaying()) EXPECT_FALSE(IsReadingAhead()) << "play begins before what Play read is made";
         Draw();
     }
+    ASSERT_TRUE(LevelManager::IsPlaying());
+    EXPECT_THAT(GetEngine().GetGraphics().Statistics().made, testing::IsEmpty());
+}
+
+// The viewer still takes taps while the panel fades out after Play, and the ship it switches to is the one that play
+// creates: that one is made before play begins, not in its first frame.
+TEST_F(PanelsAtTenFramesASecondTest, AShipChosenWhileThePanelFadesOutIsMadeBeforePlay) {
+    drive::CreateSave({});
+    drive::OpenMission(*this, 1);
+    Draw();
+    for (int frame = 0; frame < 100 && !Shows("Play"); ++frame) RunDrawnFrames();
+    ASSERT_TRUE(Shows("Play"));
+    const Vec2 next = FindText("Next")->rect.Center();
+    for (const Vec2 button : {FindText("Play")->rect.Center(), next}) {
+        Press(button, drive::Finger(0));
+        RunDrawnFrames(3);
+        Release(drive::Finger(0));
+        RunDrawnFrames();
+    }
+    ASSERT_FALSE(LevelManager::IsPlaying());
+    EXPECT_EQ(LevelManager::mPlayerInfo->m_ShipType, ShipType::Devastator);
+    for (int frame = 0; frame < 100 && !LevelManager::IsPlaying(); ++frame) RunDrawnFrames();
     ASSERT_TRUE(LevelManager::IsPlaying());
     EXPECT_THAT(GetEngine().GetGraphics().Statistics().made, testing::IsEmpty());
 }

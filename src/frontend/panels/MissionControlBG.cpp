@@ -24,6 +24,13 @@ void MissionControlBG::OnCreate() {
     Hide();
 }
 
+// The viewer still switches the ship while the panel fades out, and play creates the one chosen last: it is read as
+// soon as it is chosen, so that it is made ahead before play like the one that Play read.
+void MissionControlBG::OnFrame() {
+    if (IsFadingOut()) LevelManager::ReadShipTemplate();
+    MissionPanel::OnFrame();
+}
+
 void MissionControlBG::Show() {
     Owner().SetActive(true);
     ToggleButtons(false);

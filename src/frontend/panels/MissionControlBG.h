@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void OnFadedIn() override;
     void OnFadedOut() override;
     bool MayFinishFade() const override;

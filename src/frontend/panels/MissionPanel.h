@@ -29,6 +29,7 @@ protected:
     void OnFrame() override;
 
     bool IsFading() const { return m_FadeState != FadeState::None; }
+    bool IsFadingOut() const { return m_FadeState == FadeState::FadeOut; }
 
 private:
     virtual void OnFadedIn() = 0;
