@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Description.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -39,6 +40,22 @@ class TapCounter : public Component {
 };
 
 ENGINE_COMPONENT(TapCounter);
+
+/// Gives a renderer a picture that no scene names, a second after its first frame.
+class OpensLater : public Component {
+    void OnFrame() override {
+        if (m_Opened || Time::Now() < m_Start + 1.f) return;
+        m_Opened = true;
+        World::Current().Build(DataNode::Parse(
+            "components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Textures/Hub/SkillPoint}}}",
+            "the test"));
+    }
+
+    float m_Start = Time::Now();
+    bool m_Opened = false;
+};
+
+ENGINE_COMPONENT(OpensLater);
 
 class ScriptTest : public testing::Test {
 protected:
@@ -82,6 +99,25 @@ TEST_F(ScriptTest, PlaysThroughTheRealInputAndRestartsWithOnlyTheSaves) {
         expect text "saved 2 static 0")"),
               std::nullopt);
     EXPECT_EQ(Image::Load(m_Folder.Path() / "shot.png").width, 960);
+}
+
+/// Every frame is drawn, those that a wait or a tap runs too, and what a frame makes is told with the line that ran
+/// it; a scene's first frame makes what the scene shows at once, and is left out.
+TEST_F(ScriptTest, WhenDrawnTellsWhatAFrameMadeAfterTheScenesFirstAndOnWhichLine) {
+    std::ofstream(m_Folder.Path() / "main.play") << "test-data\nscene OpensLater\ntap at 0.5 0.5\nwait 2\n";
+    testing::internal::CaptureStdout();
+    const bool succeeded = drive::RunAndReport([this] {
+        const drive::Script script(m_Folder.Path() / "main.play");
+        drive::PlayOptions options = script.Options();
+        options.draw = true;
+        return script.Play(options);
+    });
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(succeeded);
+    EXPECT_THAT(printed,
+                HasSubstr(R"("made": ["decoding SkillPoint at 1.0 s, line 4", "picture SkillPoint at 1.0 s, line 4"])"))
+        << printed;
+    EXPECT_THAT(printed, HasSubstr(R"("longest_line": "line )")) << printed;
 }
 
 TEST_F(ScriptTest, FailsAtTheLineThatGoesWrong) {

@@ -74,6 +74,7 @@ Session::~Session() = default;
 
 void Session::RestartEngine() {
     m_Engine.reset();
+    m_SceneLoads = -1;
     auto speaker = std::make_unique<RecordingOutput>();
     m_Speaker = speaker.get();
     m_Engine = std::make_unique<Engine>(EngineOptions{.saveFolder = m_Options.saveFolder,
@@ -103,8 +104,12 @@ void Session::RunFrames(int count) {
         // Nor may it outrun a request whose thread has not got as far as sending.
         if (m_Options.realNetwork && !Settings::Get("serviceHost").AsString().empty())
             std::this_thread::sleep_for(kRealTick / 16);
+        // A scene that a frame asks for is loaded at its end, so its first frame is the next.
+        const int loads = m_Engine->GetWorld().SceneLoads();
+        if (std::exchange(m_SceneLoads, loads) != loads) m_SceneStart = Time::Now();
         const auto start = std::chrono::steady_clock::now();
         m_Engine->RunFrame();
+        if (m_AfterEachFrame) m_AfterEachFrame(start);
         m_LongestFrame = std::max(m_LongestFrame, std::chrono::steady_clock::now() - start);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -62,6 +63,11 @@ public:
 
     /// No more frames run once the game has quit.
     void RunFrames(int count = 1);
+    /// Runs after each frame that RunFrames runs, inside its measured time, and is told when the frame began: it draws
+    /// every frame as a window does, whichever command runs the frames. Empty for none.
+    void AfterEachFrame(std::function<void(std::chrono::steady_clock::time_point)> work) {
+        m_AfterEachFrame = std::move(work);
+    }
     void RunSeconds(float seconds);
     /// False when the condition has not come true within that much game time.
     bool RunUntil(const std::function<bool()>& condition, float seconds = kPatience);
@@ -70,6 +76,9 @@ public:
     bool HasQuit() const;
     /// In real time, of all the frames that RunFrames ran.
     std::chrono::steady_clock::duration LongestFrame() const { return m_LongestFrame; }
+    /// On the game clock, as the first frame of the scene that is open began: the scene's time starts there, whatever
+    /// the ticks of a frame.
+    float SceneStart() const { return m_SceneStart; }
 
     /// Press, MoveTo, Release and SetKey show in the next frame. The others run the frames that they need.
     void Press(engine::Vec2 point, Pointer pointer = Pointer::Mouse);
@@ -118,6 +127,9 @@ private:
     std::map<Pointer, engine::Vec2> m_Pointers;
     std::unique_ptr<engine::Engine> m_Engine;
     std::chrono::steady_clock::duration m_LongestFrame{};
+    std::function<void(std::chrono::steady_clock::time_point)> m_AfterEachFrame;
+    int m_SceneLoads = -1;  ///< When the last frame began.
+    float m_SceneStart = 0.f;
 };
 
 }  // namespace drive

@@ -104,9 +104,10 @@ struct Graphics::Parts {
     GuiCanvas gui;
     /// Shaders would otherwise be compiled anew after each scene load that happens to release them.
     std::vector<Ref<Shader>> shaders;
-    int sceneLoads = 0;             ///< As many as when the last frame was drawn.
-    int templatesRead = 0;          ///< Likewise.
-    std::vector<std::string> made;  ///< By the last frame drawn, and since the one before.
+    int sceneLoads = 0;                  ///< As many as when the last frame was drawn.
+    int templatesRead = 0;               ///< Likewise.
+    std::vector<std::string> made;       ///< By the last frame drawn, and since the one before.
+    std::vector<std::string> madeAhead;  ///< The part of it that was made ahead.
     /// The place in the list of the last camera that drew anything in the last frame, whose work waits for the GUI.
     std::ptrdiff_t lastToDraw = -1;
 };
@@ -138,7 +139,8 @@ void Graphics::Redraw(PixelSize surface) {
 }
 
 void Graphics::Draw(PixelSize surface, bool runCallbacks) {
-    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, templatesRead, made, lastToDraw] = *m_Parts;
+    auto& [attached, cameras, pass, batcher, gui, shaders, sceneLoads, templatesRead, made, madeAhead, lastToDraw] =
+        *m_Parts;
     GlBackend* backend = surface.width > 1 && surface.height > 1 ? attached.get() : nullptr;
     cameras.assign(Camera::All().begin(), Camera::All().end());
     const int loads = World::Current().SceneLoads();
@@ -187,6 +189,7 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
     backend->Draw(batcher, GuiCanvas::GetView());
     backend->EndFrame();
     made = MadeLog::Take();
+    madeAhead = MadeLog::TakeAhead();
     // The pictures were freed after the scene load gave memory back, and those of the new scene now fill what they can.
     if (newScene) malloc_trim(0);
 }
@@ -207,6 +210,7 @@ DrawStatistics Graphics::Statistics() const {
     if (!HasContext()) return {};
     DrawStatistics statistics = m_Parts->backend->Statistics();
     statistics.made = m_Parts->made;
+    statistics.madeAhead = m_Parts->madeAhead;
     return statistics;
 }
 

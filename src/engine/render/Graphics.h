@@ -17,6 +17,8 @@ struct DrawStatistics {
     int triangles = 0;
     /// What the drawing thread made since the frame before, as MadeLog names it.
     std::vector<std::string> made;
+    /// The part of it that the read-ahead made within its budget: the rest is what the frame had to make to draw.
+    std::vector<std::string> madeAhead;
 };
 
 struct VisibleText {

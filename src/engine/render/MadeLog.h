@@ -19,6 +19,17 @@ public:
     static void Note(std::string_view kind, std::string_view name);
     /// What was noted since the last call, in order.
     static std::vector<std::string> Take();
+    /// The part of it that was made ahead, within the read-ahead's budget, rather than for what a frame drew.
+    static std::vector<std::string> TakeAhead();
+
+    /// While one lives, what the drawing thread makes is made ahead.
+    class Ahead {
+    public:
+        Ahead();
+        ~Ahead();
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+    };
 };
 
 }  // namespace engine

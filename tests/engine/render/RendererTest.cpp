@@ -440,3 +440,31 @@ TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {
     EXPECT_THAT(TakePicture().At(160, 90), IsColor(0, 1, 0));
     std::filesystem::remove_all(folder);
 }
+
+// What the read-ahead makes within its budget is told apart from what a frame had to make to draw: the picture that the
+// first frame shows is the frame's, and the one of an object that is switched off is made ahead after it.
+TEST_F(RendererTest, WhatIsMadeAheadIsToldApartFromWhatAFrameNeeds) {
+    const std::filesystem::path folder = NewDataFolder("told-apart", {"Scenes"});
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
+           "  Shown: {components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Shown}}}}\n"
+           "  Later: {active: false, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
+           "Hidden}}}}\n";
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "Shown.png")));
+    ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.SavePng(folder / "Hidden.png")));
+    m_World.LoadSceneNow("Stage");
+    TakePicture();
+    EXPECT_THAT(m_Graphics.Statistics().made, Contains("picture Shown"));
+    EXPECT_THAT(m_Graphics.Statistics().madeAhead, Not(Contains("picture Shown")));
+    std::vector<std::string> made, madeAhead;
+    do {
+        TakePicture();
+        const DrawStatistics statistics = m_Graphics.Statistics();
+        made.insert(made.end(), statistics.made.begin(), statistics.made.end());
+        madeAhead.insert(madeAhead.end(), statistics.madeAhead.begin(), statistics.madeAhead.end());
+    } while (m_Graphics.IsReadingAhead());
+    EXPECT_THAT(madeAhead, Contains("picture Hidden"));
+    EXPECT_EQ(made, madeAhead);
+    std::filesystem::remove_all(folder);
+}

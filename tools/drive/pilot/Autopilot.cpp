@@ -62,6 +62,11 @@ Autopilot::~Autopilot() {
     if (m_Tapping) m_Game.Release(kWeaponFinger);
 }
 
+void Autopilot::LiftFingers() {
+    Lift();
+    if (std::exchange(m_Tapping, false)) m_Game.Release(kWeaponFinger);
+}
+
 void Autopilot::Lift() {
     if (m_Finger) m_Game.Release(kSteeringFinger);
     m_Finger = m_Grip = std::nullopt;

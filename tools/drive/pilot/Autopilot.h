@@ -26,6 +26,9 @@ public:
     /// Works the fingers for the next frame, which the caller runs and follows with AfterFrame.
     void BeforeFrame();
     void AfterFrame();
+    /// Lets go of the ship and of any weapon's button, as a player does to tap elsewhere; it takes hold again in the
+    /// next frame that it can fly.
+    void LiftFingers();
 
 private:
     struct Sighting {

@@ -5,8 +5,10 @@
 #include <chrono>
 
 #include "core/ScreenFade.h"
+#include "drive/pilot/Shopping.h"
 #include "engine/Engine.h"
 #include "engine/resources/EnumNames.h"
+#include "frontend/panels/TutorialMessages.h"
 #include "mission/LevelManager.h"
 #include "player/special/SpecialWeaponButton.h"
 
@@ -23,31 +25,31 @@ float MillisecondsSince(Clock::time_point start) {
 
 }  // namespace
 
-FlightReport DrawnFlight::Fly(FlightOptions options) {
-    // As in a window, the scene's first frame is drawn behind the fader.
+DrawnFlight::DrawnFlight(Session& game) : m_Game(game) {
+    m_Game.AfterEachFrame([this](Clock::time_point start) { DrawFrame(start); });
+}
+
+DrawnFlight::~DrawnFlight() {
+    m_Game.AfterEachFrame({});
+}
+
+FlightReport DrawnFlight::Fly(FlightOptions options, bool pause) {
+    // As in a window, the scene's first frame is drawn behind the fader, and then every frame: the panel before play,
+    // while what play will show is made, and its fade-out.
     m_Game.Draw();
-    // As in a window, the panel before play is drawn in every frame too, and what play will show is made meanwhile.
-    const auto offersPlay = [&] { return m_Game.FindText("Play") && !ScreenFade::IsFading(); };
-    for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && !offersPlay() && left > 0 && !m_Game.HasQuit(); --left) {
-        m_Game.RunFrames();
-        m_Game.Draw();
+    if (pause) {
+        // A player lets go of the ship to reach the button, and the frames of the menu are drawn as any other.
+        options.breakWhen = [this] {
+            return !m_PausedAt && !m_Frames.empty() && m_Frames.back().seconds >= kPauseAfter && Autopilot::CanFly() &&
+                   !TutorialMessages::IsVisible() && !ScreenFade::IsFading();
+        };
+        options.takeBreak = [this] {
+            m_PausedAt = m_Frames.back().seconds;
+            VisitHubTabs(m_Game);
+            CloseHub(m_Game);
+            if (!m_Game.RunUntil(Autopilot::CanFly)) throw Failure("play did not resume; " + m_Game.DescribeScreen());
+        };
     }
-    TapPlay(m_Game);
-    // Every frame is noted from the first of play, in which the level's objects are made.
-    for (int left = 10 * Time::kTicksPerSecond; !IsFlying() && left > 0 && !m_Game.HasQuit(); --left) {
-        const Clock::time_point start = Clock::now();
-        m_Game.RunFrames();
-        LevelManager::IsPlaying() ? DrawPlay(start) : m_Game.Draw();
-    }
-    Clock::time_point start;
-    options.beforeFrame = [&, before = options.beforeFrame] {
-        start = Clock::now();
-        if (before) before();
-    };
-    options.afterFrame = [&, after = options.afterFrame] {
-        if (after) after();
-        DrawPlay(start);
-    };
     FlightReport report = drive::Fly(m_Game, options);
     report.frameMilliseconds.clear();
     for (const Frame& frame : m_Frames) report.frameMilliseconds.push_back(frame.milliseconds);
@@ -61,10 +63,8 @@ void DrawnFlight::DrawTheEnd() {
         return (m_Game.Shows("Next Mission") || m_Game.Shows("Restart")) && !ScreenFade::IsFading();
     };
     std::optional<float> offered;
-    for (int left = static_cast<int>(kLongestEnd) * Time::kTicksPerSecond; left > 0 && !m_Game.HasQuit(); --left) {
-        const Clock::time_point start = Clock::now();
+    for (const float end = Time::Now() + kLongestEnd; Time::Now() < end && !m_Game.HasQuit();) {
         m_Game.RunFrames();
-        DrawPlay(start);
         if (!offered && offersButtons()) offered = Time::Now();
         if (offered && Time::Now() >= *offered + 1.f) return;
     }
@@ -85,9 +85,11 @@ std::vector<std::string> DrawnFlight::SpecialsFired() const {
     return names;
 }
 
-void DrawnFlight::DrawPlay(std::chrono::steady_clock::time_point start) {
-    if (m_Frames.empty()) m_PlayStart = Time::Now() - LevelManager::SceneTime();
+void DrawnFlight::DrawFrame(Clock::time_point start) {
     m_Game.Draw();
+    // Every frame is noted from the first of play, in which the level's objects are made.
+    if (m_Frames.empty() && !LevelManager::IsPlaying()) return;
+    if (m_Frames.empty()) m_PlayStart = Time::Now() - LevelManager::SceneTime();
     const DrawStatistics statistics = m_Game.GetEngine().GetGraphics().Statistics();
     m_Frames.push_back({.milliseconds = MillisecondsSince(start),
                         .seconds = Time::Now() - m_PlayStart,

@@ -64,6 +64,10 @@ FlightReport::Outcome FlyToTheEnd(Session& game, const FlightOptions& options, s
         frameMilliseconds.push_back(TimeFrame(game, options));
         pilot.AfterFrame();
         if (options.until && options.until()) return interrupted;
+        if (options.breakWhen && options.breakWhen()) {
+            pilot.LiftFingers();
+            options.takeBreak();
+        }
         DismissTip(game);
     }
     return LevelManager::mPlayerInfo->m_Lives > 0 ? complete : game_over;
@@ -85,17 +89,22 @@ float FlightReport::MeanMilliseconds() const {
 
 std::string FlightReport::ToJson() const {
     // A range of strings is written as a JSON list.
-    const std::string lists =
-        drawn ? fmt::format(R"(, "made_in_play": {}, "specials_fired": {})", drawn->madeInPlay, drawn->specialsFired)
-              : "";
+    const auto orNull = [](const std::optional<float>& value) {
+        return value ? fmt::format("{:.3f}", *value) : std::string("null");
+    };
+    const std::string lists = drawn ? fmt::format(R"(, "made_in_play": {}, "specials_fired": {}, "paused_at_s": {})",
+                                                  drawn->madeInPlay, drawn->specialsFired, orNull(drawn->pausedAt))
+                                    : "";
     return fmt::format(R"({{"outcome": "{}", "seconds": {:.1f}, "score": {}, "kills": {}, "deaths": {}, "level": {}, )"
-                       R"("errors": {}, "logic_ms_mean": {:.3f}, "logic_ms_p99": {:.3f}{}}})",
-                       EnumName(outcome), seconds, score, kills, deaths, level, errors, MeanMilliseconds(),
-                       MillisecondsAt(0.99f), lists);
+                       R"("errors": {}, "play_offered_s": {}, "logic_ms_mean": {:.3f}, "logic_ms_p99": {:.3f}{}}})",
+                       EnumName(outcome), seconds, score, kills, deaths, level, errors, orNull(playOffered),
+                       MeanMilliseconds(), MillisecondsAt(0.99f), lists);
 }
 
 void DismissTip(Session& game) {
-    if (!TutorialMessages::IsVisible() || Time::FrameCount() % 30 != 0) return;
+    // Every half second of game time, however many ticks a frame has.
+    constexpr int kTicksBetweenLooks = Time::kTicksPerSecond / 2;
+    if (!TutorialMessages::IsVisible() || Time::Ticks() % kTicksBetweenLooks >= Time::TicksIn(Time::Delta())) return;
     for (const char* caption : {"OK", "Ok"})
         if (const auto button = game.FindText(caption); button && button->text == caption)
             game.TapText(caption, Finger(2));
@@ -106,17 +115,22 @@ void OpenMission(Session& game, int number) {
     game.OpenScene("GlobalMission");
 }
 
-void TapPlay(Session& game) {
-    const auto offersPlay = [&] {
-        const auto button = game.FindText("Play");
-        return button && button->text == "Play" && !ScreenFade::IsFading();
-    };
-    if (game.RunUntil([&] { return IsFlying() || offersPlay(); }) && !IsFlying()) game.TapText("Play", Finger(0));
+bool OffersPlay(const Session& game) {
+    const auto button = game.FindText("Play");
+    return button && button->text == "Play" && !ScreenFade::IsFading();
 }
 
-void StartPlay(Session& game) {
-    TapPlay(game);
+std::optional<float> TapPlay(Session& game) {
+    if (!game.RunUntil([&] { return IsFlying() || OffersPlay(game); }) || IsFlying()) return std::nullopt;
+    const float offered = Time::Now() - game.SceneStart();
+    game.TapText("Play", Finger(0));
+    return offered;
+}
+
+std::optional<float> StartPlay(Session& game) {
+    const std::optional<float> offered = TapPlay(game);
     if (!game.RunUntil(IsFlying)) throw Failure("the mission did not start; " + game.DescribeScreen());
+    return offered;
 }
 
 bool IsFlying() {
@@ -124,9 +138,9 @@ bool IsFlying() {
 }
 
 FlightReport Fly(Session& game, const FlightOptions& options) {
-    StartPlay(game);
-    const int earlierDeaths = LevelManager::mPlayerInfo->m_TotalDeaths;
     FlightReport report;
+    report.playOffered = StartPlay(game);
+    const int earlierDeaths = LevelManager::mPlayerInfo->m_TotalDeaths;
     report.outcome = FlyToTheEnd(game, options, report.frameMilliseconds);
     report.seconds = LevelManager::SceneTime();
     report.score = LevelManager::mSceneInfo->m_Score;

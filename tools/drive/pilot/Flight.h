@@ -11,6 +11,10 @@ struct FlightOptions {
     std::function<bool()> until;  ///< Ends the flight early; asked after each frame.
     /// Both run inside the measured time of a frame.
     std::function<void()> beforeFrame, afterFrame;
+    /// Asked after each frame: when it holds, the pilot lifts its fingers and `takeBreak` runs frames of its own, such
+    /// as a pause through the menus, before the flight goes on.
+    std::function<bool()> breakWhen;
+    std::function<void()> takeBreak;
 };
 
 /// How a mission went.
@@ -30,11 +34,15 @@ struct FlightReport {
     int deaths = 0;
     int level = 0;
     int errors = 0;
+    /// On the game clock, from the start of the scene's first frame until the panel before play offered Play; none when
+    /// play had begun already.
+    std::optional<float> playOffered;
     std::vector<float> frameMilliseconds;
     /// When every frame was drawn: what the drawing thread made from the first frame of play to the end, each as
-    /// "NAME at T s", and the special weapons that fired.
+    /// "NAME at T s", the special weapons that fired, and how far into play the flight paused, if it did.
     struct Drawn {
         std::vector<std::string> madeInPlay, specialsFired;
+        std::optional<float> pausedAt;
     };
     std::optional<Drawn> drawn;
 };
@@ -43,10 +51,13 @@ struct FlightReport {
 void DismissTip(Session& game);
 /// Loads the mission for the save game in use.
 void OpenMission(Session& game, int number);
-/// Taps Play, unless play has begun already, and returns while the screen fades out.
-void TapPlay(Session& game);
-/// Taps Play, unless play has begun already, and waits for the ship.
-void StartPlay(Session& game);
+/// The panel before play shows its Play button, and no fade runs.
+bool OffersPlay(const Session& game);
+/// Taps Play, unless play has begun already, and returns while the screen fades out. It gives how long after the
+/// scene's first frame Play was offered, when it was tapped.
+std::optional<float> TapPlay(Session& game);
+/// Taps Play, unless play has begun already, and waits for the ship. It gives what TapPlay gives.
+std::optional<float> StartPlay(Session& game);
 /// The level manager's state is Playing, and the player's ship is there.
 bool IsFlying();
 /// Flies until the mission is over, or has made no progress for minutes. It dismisses tips on the way.

@@ -52,6 +52,15 @@ void CloseHub(Session& game) {
     if (IsHubOpen()) throw Failure("the hub did not close; " + game.DescribeScreen());
 }
 
+void VisitHubTabs(Session& game) {
+    OpenHub(game);
+    for (const engine::Handle<InventoryButton>& tab : InventoryButton::mInventoryButtons) {
+        if (!tab || !tab->Owner().IsActive() || !Session::ScreenPoint(tab->Owner())) continue;
+        Touch(game, *tab);
+        game.RunSeconds(1.f);
+    }
+}
+
 void OpenSkillCategory(Session& game, ShipType ship, SkillCategory category) {
     OpenHub(game);
     Touch(game, *InventoryButton::mInventoryButtons[InventoryButton::ButtonType::Skills]);

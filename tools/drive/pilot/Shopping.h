@@ -13,6 +13,8 @@ enum class RowButton { Upgrade, Cap, Info };
 void OpenHub(Session& game);
 /// Taps Done.
 void CloseHub(Session& game);
+/// Opens the hub if need be, and each of its tabs that shows, in their order, a second each.
+void VisitHubTabs(Session& game);
 
 /// Opens the hub if need be, and the details panel of the category.
 void OpenSkillCategory(Session& game, ShipType ship, SkillCategory category);

@@ -10,6 +10,9 @@ struct PlayOptions {
     std::string firstScene = "Logo";
     std::filesystem::path pictureFolder = ".";
     std::string pictureSuffix;
+    /// Every frame with the real renderer, as a window does, and at the end a JSON line of what was made outside a
+    /// scene's first frame and of the longest such frame.
+    bool draw = false;
 };
 
 /// A text file of what a player does and should see, one command to a line. docs/testing.md describes the language.
@@ -29,6 +32,7 @@ public:
 private:
     struct Line {
         std::string place;
+        std::string shortPlace;  ///< "line 12", or "other.play line 3" in an included file.
         Words words;
     };
     struct Stretch {

@@ -20,6 +20,9 @@ namespace {
 constexpr SaveSetup kStrongest{
     .difficulty = Difficulty::Insane, .ship = ShipType::Devastator, .completed = 80, .fullSkills = true};
 
+/// Those of the command line, for every session.
+SessionFlags gFlags;
+
 float Milliseconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -63,7 +66,7 @@ float MeasureFloor(Session& game) {
 }
 
 bool BenchLogic(int mission) {
-    Session game;
+    Session game(gFlags.Over());
     CreateSave(kStrongest);
     OpenMission(game, mission);
     std::size_t before = 0, frame = 0;
@@ -86,7 +89,7 @@ bool BenchLogic(int mission) {
 }
 
 bool BenchDrawing(int mission, float seconds) {
-    Session game;
+    Session game(gFlags.Over());
     const float floor = MeasureFloor(game);
     CreateSave(kStrongest);
     OpenMission(game, mission);
@@ -119,7 +122,7 @@ bool BenchLoading(const std::vector<int>& missions) {
         const float logic = Milliseconds(load);
         fmt::print("{}: {:.0f} ms, and {:.0f} ms more to draw it\n", what, logic, Milliseconds([&] { game->Draw(); }));
     };
-    measure("first frame", [&] { game.emplace().OpenScene("Logo"); });
+    measure("first frame", [&] { game.emplace(gFlags.Over()).OpenScene("Logo"); });
     CreateSave(kStrongest);
     for (const char* scene : {"SpaceSplash", "DeviceData", "IsoMiniGame"})
         measure(scene, [&] { game->OpenScene(scene); });
@@ -136,13 +139,14 @@ bool BenchGrowth() {
     for (int mission = 76; mission <= 80; ++mission) missions.push_back(mission);
     for (int round = 0; round < 2; ++round)
         for (int mission = 26; mission <= 80; ++mission) missions.push_back(mission);
-    Session game;
+    Session game(gFlags.Over());
     CreateSave(kStrongest);
     for (std::size_t flown = 1; flown <= missions.size(); ++flown) {
         game.Speaker().Clear();
         OpenMission(game, missions[flown - 1]);
         Fly(game, {.pilot = Autopilot::Kind::Invulnerable, .until = [&] {
-                       if (Time::FrameCount() % 600 == 0) game.Draw();
+                       // Every ten seconds of game time, however many ticks a frame has.
+                       if (Time::Ticks() % 600 < Time::TicksIn(Time::Delta())) game.Draw();
                        return false;
                    }});
         if (flown % 55 == 5)
@@ -159,6 +163,7 @@ const Subcommand kBench("bench", "Measure speed and memory on Insane with full s
     command.add_option("missions", missions, "The heaviest wave mission and boss when not given")
         ->check(CLI::Range(1, 80));
     command.add_option("--seconds", seconds, "Of each mission that are drawn")->capture_default_str();
+    gFlags.AddTo(command);
     return [] {
         std::vector<Job> jobs;
         jobs.reserve(2 * missions.size() + 2);

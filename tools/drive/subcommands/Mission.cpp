@@ -43,10 +43,10 @@ FlightReport FlySortie(const SessionOptions& session, Sortie sortie) {
     };
     if (!sortie.draw) return Fly(game, options);
     DrawnFlight flight(game);
-    FlightReport report = flight.Fly(options);
+    FlightReport report = flight.Fly(options, true);
     flight.DrawTheEnd();
     report.errors = game.LoggedErrors();
-    report.drawn = {flight.MadeInPlay(), flight.SpecialsFired()};
+    report.drawn = {flight.MadeInPlay(), flight.SpecialsFired(), flight.PausedAt()};
     return report;
 }
 
@@ -63,8 +63,8 @@ const Subcommand kMission(
         command.add_option("--shots", sortie.pictureFolder, "A folder for pictures of the flight");
         command.add_option("--shot-gap", sortie.pictureGap, "Seconds between the pictures");
         command.add_flag("--draw", sortie.draw,
-                         "Draw every frame with the real renderer, and tell what it made in play and which special "
-                         "weapons fired");
+                         "Draw every frame with the real renderer, pause once and open each tab of the menu, and "
+                         "tell what it made in play and which special weapons fired");
         flags.AddTo(command);
         return [] {
             const FlightReport report = FlySortie(flags.Over(), sortie);

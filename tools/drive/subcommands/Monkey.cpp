@@ -27,7 +27,8 @@ public:
     void Play(float seconds) {
         while (Time::Now() < seconds && !m_Game.HasQuit()) {
             Act();
-            m_Game.RunFrames(Chance(0.8f) ? m_Random.Range(1, 15) : m_Random.Range(15, 120));
+            const int ticks = Chance(0.8f) ? m_Random.Range(1, 15) : m_Random.Range(15, 120);
+            m_Game.RunSeconds(static_cast<float>(ticks) * Time::kTick);
             if (m_Game.LoggedErrors() > 0) throw Failure("an error was logged; " + m_Game.DescribeScreen());
             WatchForTrap();
         }
@@ -78,7 +79,8 @@ private:
     void FlyAWhile() {
         const float start = Time::Now();
         Autopilot pilot(m_Game, static_cast<Autopilot::Kind>(m_Random.Range(0, 3)));
-        for (int frames = m_Random.Range(0, 150 * Time::kTicksPerSecond); frames > 0 && pilot.CanFly(); --frames) {
+        const std::int64_t end = Time::Ticks() + m_Random.Range(0, 150 * Time::kTicksPerSecond);
+        while (Time::Ticks() < end && pilot.CanFly()) {
             pilot.BeforeFrame();
             m_Game.RunFrames();
             pilot.AfterFrame();

@@ -10,6 +10,7 @@ struct Arguments {
     std::string file;
     std::string scene = PlayOptions().firstScene;
     std::string pictures = ".";
+    bool draw = false;
     SessionFlags flags;
 };
 
@@ -23,7 +24,10 @@ std::string Vocabulary() {
 
 bool Play(const Arguments& arguments) {
     const Script script(arguments.file);
-    return script.Play({arguments.flags.Over(script.Options().session), arguments.scene, arguments.pictures});
+    return script.Play({.session = arguments.flags.Over(script.Options().session),
+                        .firstScene = arguments.scene,
+                        .pictureFolder = arguments.pictures,
+                        .draw = arguments.draw});
 }
 
 const Subcommand kScript("script", "Play a script", [](CLI::App& command) -> Job {
@@ -31,6 +35,9 @@ const Subcommand kScript("script", "Play a script", [](CLI::App& command) -> Job
     command.add_option("file", arguments.file, "The script; /dev/stdin reads it from the input")->required();
     command.add_option("--scene", arguments.scene, "The first scene")->type_name("NAME")->capture_default_str();
     command.add_option("--pictures", arguments.pictures, "Where pictures go")->type_name("DIR")->capture_default_str();
+    command.add_flag("--draw", arguments.draw,
+                     "Draw every frame with the real renderer, and print as JSON what was made outside a scene's "
+                     "first frame, and the longest such frame");
     arguments.flags.AddTo(command);
     command.footer(Vocabulary());
     return [] { return Play(arguments); };

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/render/MadeLog.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/View.h"
 
@@ -347,6 +348,7 @@ void GlBackend::EndFrame() {
         m_Resolved.Bind(m_Target.Size(), 0, false);
         m_Target.CopyTo(m_Resolved.Name(), Whole(m_Target.Size()));
     }
+    const MadeLog::Ahead ahead;
     ReadAhead();
 }
 
