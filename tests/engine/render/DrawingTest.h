@@ -33,16 +33,19 @@ protected:
     }
 
     /// Draws at least once, and on until nothing is left to make ahead; each frame's picture goes to `look`. A picture
-    /// is read on a thread of its own, which a busy machine may keep waiting for many frames. Gives what they made.
-    std::vector<std::string> DrawWhileReadingAhead(const std::function<void(const engine::Image&)>& look = {}) {
+    /// is read on a thread of its own, which a busy machine may keep waiting for many frames. Gives what they made, and
+    /// puts into `ahead` the part of it that was made ahead.
+    std::vector<std::string> DrawWhileReadingAhead(const std::function<void(const engine::Image&)>& look = {},
+                                                   std::vector<std::string>* ahead = nullptr) {
         constexpr int kMostFrames = 20000;
         std::vector<std::string> made;
         int frames = 0;
         do {
             const engine::Image picture = TakePicture();
             if (look) look(picture);
-            const std::vector<std::string> frame = m_Graphics.Statistics().made;
-            made.insert(made.end(), frame.begin(), frame.end());
+            const engine::DrawStatistics frame = m_Graphics.Statistics();
+            made.insert(made.end(), frame.made.begin(), frame.made.end());
+            if (ahead) ahead->insert(ahead->end(), frame.madeAhead.begin(), frame.madeAhead.end());
         } while (m_Graphics.IsReadingAhead() && ++frames < kMostFrames);
         EXPECT_FALSE(m_Graphics.IsReadingAhead()) << "after " << frames << " frames";
         return made;

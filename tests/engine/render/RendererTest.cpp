@@ -321,7 +321,8 @@ TEST_F(RendererTest, APictureCanBeMeasuredAndSampledWhileItIsReadAhead) {
 
 // What a scene brings out later is made ahead too: a template that it reads after its first frame, with its pictures,
 // programs and the buffers of a mesh that is drawn whole, and an object that starts switched off. The frame that first
-// shows them makes nothing, and the text's program is linked only as it is drawn, with its letters.
+// shows them makes nothing, and the text's program is linked only as it is drawn, with its letters. What the first
+// frame draws is its own to make, and the rest is told as made ahead.
 TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
     const std::filesystem::path folder = NewDataFolder("later", {"Scenes", "Effects"});
     std::ofstream(folder / "Scenes/Stage.scene.yaml")
@@ -338,10 +339,14 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
     ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "ShotAhead.png")));
     ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.SavePng(folder / "SwitchedOn.png")));
     m_World.LoadSceneNow("Stage");
-    std::vector<std::string> made = DrawWhileReadingAhead();
+    std::vector<std::string> ahead, aheadLater;
+    std::vector<std::string> made = DrawWhileReadingAhead({}, &ahead);
+    EXPECT_THAT(ahead, Contains("picture SwitchedOn"));
+    EXPECT_THAT(ahead, Not(Contains("program Text")));
     const Object* shot = m_World.LoadTemplate("Effects/Shot");
     ASSERT_TRUE(shot);
-    const std::vector<std::string> madeLater = DrawWhileReadingAhead();
+    const std::vector<std::string> madeLater = DrawWhileReadingAhead({}, &aheadLater);
+    EXPECT_EQ(madeLater, aheadLater);
     made.insert(made.end(), madeLater.begin(), madeLater.end());
     EXPECT_THAT(made, Contains("program Text"));
     EXPECT_THAT(made, Not(Contains("program Text without texture")));
@@ -412,33 +417,5 @@ TEST_F(RendererTest, TheGameWaitsForWhatIsMadeAheadOnlyWhileFramesAreDrawnInARow
     EXPECT_TRUE(Graphics::IsMakingAhead()) << "before a frame has seen the template";
     for (int frames = 0; Graphics::IsMakingAhead() && frames < 20000; ++frames) drawnFrame();
     EXPECT_FALSE(m_Graphics.IsReadingAhead());
-    std::filesystem::remove_all(folder);
-}
-
-// What the read-ahead makes within its budget is told apart from what a frame had to make to draw: the picture that the
-// first frame shows is the frame's, and the one of an object that is switched off is made ahead after it.
-TEST_F(RendererTest, WhatIsMadeAheadIsToldApartFromWhatAFrameNeeds) {
-    const std::filesystem::path folder = NewDataFolder("told-apart", {"Scenes"});
-    std::ofstream(folder / "Scenes/Stage.scene.yaml")
-        << "children:\n"
-           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
-           "  Shown: {components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Shown}}}}\n"
-           "  Later: {active: false, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
-           "Hidden}}}}\n";
-    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "Shown.png")));
-    ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.SavePng(folder / "Hidden.png")));
-    m_World.LoadSceneNow("Stage");
-    TakePicture();
-    EXPECT_THAT(m_Graphics.Statistics().made, Contains("picture Shown"));
-    EXPECT_THAT(m_Graphics.Statistics().madeAhead, Not(Contains("picture Shown")));
-    std::vector<std::string> made, madeAhead;
-    do {
-        TakePicture();
-        const DrawStatistics statistics = m_Graphics.Statistics();
-        made.insert(made.end(), statistics.made.begin(), statistics.made.end());
-        madeAhead.insert(madeAhead.end(), statistics.madeAhead.begin(), statistics.madeAhead.end());
-    } while (m_Graphics.IsReadingAhead());
-    EXPECT_THAT(madeAhead, Contains("picture Hidden"));
-    EXPECT_EQ(made, madeAhead);
     std::filesystem::remove_all(folder);
 }
