@@ -49,6 +49,11 @@ public:
     bool HasMipmaps() const { return m_Mipmaps; }
     void SetMipmaps(bool mipmaps) { m_Mipmaps = mipmaps; }
 
+    /// A picture that is black, such as a font's distance field, whose alpha alone tells: the renderer holds a byte a
+    /// texel of it rather than four, and draws it the same.
+    bool IsAlphaOnly() const { return m_AlphaOnly; }
+    void SetAlphaOnly(bool alphaOnly) { m_AlphaOnly = alphaOnly; }
+
 private:
     /// The pixels, decoded if need be with the lock let go, so that no thread waits for another's decode: the first
     /// to finish keeps its own.
@@ -59,6 +64,7 @@ private:
     std::string m_File;  ///< Empty when the pixels exist only in memory.
     bool m_Mipmaps = true;
     bool m_Repeats = false;
+    bool m_AlphaOnly = false;
     /// Guards the pixels, the size and the visible part, which are filled in lazily.
     mutable std::mutex m_Lock;
     mutable std::optional<Image> m_Pixels;

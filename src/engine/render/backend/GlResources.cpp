@@ -39,14 +39,30 @@ Image Halved(const Image& image) {
     return half;
 }
 
-void UploadLevels(const std::vector<Image>& levels) {
+/// Keeps only the alpha of each texel, the one byte that a black picture has to tell.
+void KeepAlpha(Image& image) {
+    const std::size_t texels = image.bytes.size() / 4;
+    for (std::size_t i = 0; i < texels; ++i) image.bytes[i] = image.bytes[i * 4 + 3];
+    image.bytes.resize(texels);
+    image.bytes.shrink_to_fit();
+}
+
+void UploadLevels(const std::vector<Image>& levels, bool alphaOnly) {
     // The context makes room for as many levels as the texture's own filter would read; the samplers filter.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    // One byte a texel, read as black with that alpha.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alphaOnly ? 1 : 4);
+    for (const GLenum part : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+        glTexParameteri(GL_TEXTURE_2D, part, alphaOnly ? GL_ZERO : part - GL_TEXTURE_SWIZZLE_R + GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
+    const GLint inside = alphaOnly ? GL_R8 : GL_RGBA8;
+    const GLenum given = alphaOnly ? GL_RED : GL_RGBA;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         const Image& image = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), inside, image.width, image.height, 0, given,
                      GL_UNSIGNED_BYTE, image.bytes.data());
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 GLuint Link(const Shader& shader, bool textured) {
@@ -126,6 +142,8 @@ std::vector<Image> GlResources::PrepareLevels(const Texture& texture, bool mipma
     PrepareForUpload(levels.front());
     while (mipmaps && !levels.back().bytes.empty() && (levels.back().width > 1 || levels.back().height > 1))
         levels.push_back(Halved(levels.back()));
+    if (texture.IsAlphaOnly())
+        for (Image& level : levels) KeepAlpha(level);
     return levels;
 }
 
@@ -136,7 +154,7 @@ void GlResources::BindTexture(const Texture& texture, bool mipmaps, std::vector<
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (std::exchange(copy.version, texture.Version()) != texture.Version()) {
         MadeLog::Note("picture", texture.Name());
-        UploadLevels(prepared ? *prepared : PrepareLevels(texture, mipmaps));
+        UploadLevels(prepared ? *prepared : PrepareLevels(texture, mipmaps), texture.IsAlphaOnly());
         copy.hasMipmaps = mipmaps;
     }
     if (mipmaps && !std::exchange(copy.hasMipmaps, true)) {

@@ -71,6 +71,7 @@ const Texture& Font::Atlas() {
     if (m_Atlas) return *m_Atlas;
     m_Atlas = Texture::Create({kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize * 4)});
     m_Atlas->SetMipmaps(false);
+    m_Atlas->SetAlphaOnly(true);
     // All at once, so that a new caption costs no frame in play, and foreign letters cannot crowd these out. The face
     // renders one letter at a time, in the order of the shelves, but their fields are measured side by side.
     std::vector<std::pair<Glyph*, std::optional<Sketch>>> letters;
