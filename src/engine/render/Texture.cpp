@@ -37,10 +37,13 @@ Vec2 Widened(int first, int last, int count) {
 
 Rect FindVisibleUv(const Image& image) {
     int left = image.width, right = -1, top = image.height, bottom = -1;
+    // Four bytes a texel, or one for a picture of alpha alone; the alpha is the last.
+    const std::size_t texels = static_cast<std::size_t>(image.width) * image.height;
+    const std::size_t parts = texels == 0 ? 4 : image.bytes.size() / texels;
     for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* row = &image.bytes[static_cast<std::size_t>(y) * image.width * 4];
+        const std::uint8_t* row = &image.bytes[static_cast<std::size_t>(y) * image.width * parts];
         for (int x = 0; x < image.width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
+            if (row[x * parts + parts - 1] == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);

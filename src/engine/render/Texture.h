@@ -49,8 +49,8 @@ public:
     bool HasMipmaps() const { return m_Mipmaps; }
     void SetMipmaps(bool mipmaps) { m_Mipmaps = mipmaps; }
 
-    /// A picture that is black, such as a font's distance field, whose alpha alone tells: the renderer holds a byte a
-    /// texel of it rather than four, and draws it the same.
+    /// A picture that is black, such as a font's distance field, whose alpha alone tells: its pixels hold one byte a
+    /// texel, the alpha, and the renderer draws it as black with that alpha. Sample reads four bytes a texel.
     bool IsAlphaOnly() const { return m_AlphaOnly; }
     void SetAlphaOnly(bool alphaOnly) { m_AlphaOnly = alphaOnly; }
 

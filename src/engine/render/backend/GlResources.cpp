@@ -12,39 +12,33 @@
 namespace engine {
 namespace {
 
-/// Puts the bottom row first, and multiplies colours by alpha so that filtering leaves no fringes.
-void PrepareForUpload(Image& image) {
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+/// Puts the bottom row first, and multiplies colours by alpha so that filtering leaves no fringes. A picture of alpha
+/// alone is black, which stays black.
+void PrepareForUpload(Image& image, bool alphaOnly) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * (alphaOnly ? 1 : 4);
     std::uint8_t* const bytes = image.bytes.data();
     for (int y = 0; y < image.height / 2; ++y)
         std::swap_ranges(bytes + y * rowBytes, bytes + (y + 1) * rowBytes, bytes + (image.height - 1 - y) * rowBytes);
+    if (alphaOnly) return;
     for (std::uint8_t* pixel = bytes; pixel != bytes + image.bytes.size(); pixel += 4)
         for (int part = 0; part < 3; ++part)
             pixel[part] = static_cast<std::uint8_t>((pixel[part] * pixel[3] + 127) / 255);
 }
 
-/// Half the size of the picture. An odd last row or column is dropped.
-Image Halved(const Image& image) {
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
-    const std::size_t right = image.width > 1 ? 4 : 0, above = image.height > 1 ? rowBytes : 0;
+/// Half the size of the picture, of `parts` bytes a texel. An odd last row or column is dropped.
+Image Halved(const Image& image, int parts) {
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * parts;
+    const std::size_t right = image.width > 1 ? parts : 0, above = image.height > 1 ? rowBytes : 0;
     Image half{std::max(image.width / 2, 1), std::max(image.height / 2, 1)};
-    half.bytes.resize(static_cast<std::size_t>(half.width) * half.height * 4);
+    half.bytes.resize(static_cast<std::size_t>(half.width) * half.height * parts);
     std::uint8_t* to = half.bytes.data();
     for (int y = 0; y < half.height; ++y) {
         const std::uint8_t* from = &image.bytes[2 * y * rowBytes];
-        for (int x = 0; x < half.width; ++x, from += 4)
-            for (int part = 0; part < 4; ++part, ++from)
+        for (int x = 0; x < half.width; ++x, from += parts)
+            for (int part = 0; part < parts; ++part, ++from)
                 *to++ = (from[0] + from[right] + from[above] + from[above + right] + 2) / 4;
     }
     return half;
-}
-
-/// Keeps only the alpha of each texel, the one byte that a black picture has to tell.
-void KeepAlpha(Image& image) {
-    const std::size_t texels = image.bytes.size() / 4;
-    for (std::size_t i = 0; i < texels; ++i) image.bytes[i] = image.bytes[i * 4 + 3];
-    image.bytes.resize(texels);
-    image.bytes.shrink_to_fit();
 }
 
 void UploadLevels(const std::vector<Image>& levels, bool alphaOnly) {
@@ -138,12 +132,11 @@ GlResources::Copy& GlResources::CopyOf(const Uploadable& original) {
 
 /// The smaller levels are made here, as a software renderer takes several times longer over them.
 std::vector<Image> GlResources::PrepareLevels(const Texture& texture, bool mipmaps) {
+    const bool alphaOnly = texture.IsAlphaOnly();
     std::vector<Image> levels{texture.TakePixels()};
-    PrepareForUpload(levels.front());
+    PrepareForUpload(levels.front(), alphaOnly);
     while (mipmaps && !levels.back().bytes.empty() && (levels.back().width > 1 || levels.back().height > 1))
-        levels.push_back(Halved(levels.back()));
-    if (texture.IsAlphaOnly())
-        for (Image& level : levels) KeepAlpha(level);
+        levels.push_back(Halved(levels.back(), alphaOnly ? 1 : 4));
     return levels;
 }
 

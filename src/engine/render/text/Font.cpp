@@ -69,7 +69,7 @@ const Font::Picture& Font::PictureOf(char32_t code) {
 
 const Texture& Font::Atlas() {
     if (m_Atlas) return *m_Atlas;
-    m_Atlas = Texture::Create({kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize * 4)});
+    m_Atlas = Texture::Create({kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize)});
     m_Atlas->SetMipmaps(false);
     m_Atlas->SetAlphaOnly(true);
     // All at once, so that a new caption costs no frame in play, and foreign letters cannot crowd these out. The face
@@ -139,7 +139,7 @@ void Font::Fill(const Sketch& sketch, Image& atlas) {
         DistanceField::Measure(sketch.coverage.data(), sketch.width, sketch.rows, sketch.width);
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
-            atlas.bytes[((sketch.top + y) * kAtlasSize + sketch.left + x) * 4 + 3] = field[y * size.width + x];
+            atlas.bytes[(sketch.top + y) * kAtlasSize + sketch.left + x] = field[y * size.width + x];
 }
 
 }  // namespace engine
