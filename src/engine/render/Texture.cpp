@@ -85,6 +85,11 @@ PixelSize Texture::Size() const {
     return m_Size;
 }
 
+PixelSize Texture::KnownSize() const {
+    const std::lock_guard lock(m_Lock);
+    return m_Pixels ? PixelSize{m_Pixels->width, m_Pixels->height} : m_Size;
+}
+
 Color Texture::Sample(Vec2 uv) const {
     std::unique_lock lock(m_Lock);
     const Image& image = Held(lock);

@@ -24,6 +24,8 @@ public:
     int Width() const { return Size().width; }
     int Height() const { return Size().height; }
     PixelSize Size() const;
+    /// The size as far as it is known without decoding, or else zero.
+    PixelSize KnownSize() const;
 
     /// Bilinear, with (0, 0) at the bottom left; clamped to the edges.
     Color Sample(Vec2 uv) const;

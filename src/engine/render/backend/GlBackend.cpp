@@ -35,6 +35,17 @@ std::size_t PicturesAtOnce() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4);
 }
 
+/// Each is held decoded with its smaller levels until it is uploaded, and the context makes its own copy beside it:
+/// a few large pictures side by side would raise the peak by more than they save in time. One is always decoded.
+constexpr std::size_t kBytesAtOnce = 16 << 20;
+
+/// What a picture holds decoded, with its smaller levels, as far as its size is known before decoding.
+std::size_t BytesHeld(const Texture& texture, bool mipmaps) {
+    const PixelSize size = texture.KnownSize();
+    const std::size_t bytes = static_cast<std::size_t>(size.width) * size.height * (texture.IsAlphaOnly() ? 1 : 4);
+    return mipmaps ? bytes / 3 * 4 : bytes;
+}
+
 /// Shaders' clock starts over after this many ticks, before a float gets too coarse for them.
 constexpr std::int64_t kShaderClockPeriod = 3600 * Time::kTicksPerSecond;
 
@@ -222,19 +233,32 @@ std::future<std::vector<Image>> GlBackend::PrepareAside(Waiting picture) {
     });
 }
 
+bool GlBackend::RoomFor(std::size_t held, std::size_t bytes, std::size_t count) {
+    return count == 0 || (count < PicturesAtOnce() && held + bytes <= kBytesAtOnce);
+}
+
 void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
     // A few are prepared side by side while the one before them is uploaded.
-    const std::size_t atOnce = PicturesAtOnce();
     std::vector<std::future<std::vector<Image>>> preparing(waiting.size());
-    const auto start = [&](std::size_t i) {
-        if (i < waiting.size() && waiting.size() > 1) preparing[i] = PrepareAside(waiting[i]);
+    std::vector<std::size_t> bytes(waiting.size());
+    std::size_t next = 0, held = 0;
+    const auto startMore = [&](std::size_t uploaded) {
+        if (waiting.size() <= 1) return;
+        for (; next < waiting.size(); ++next) {
+            bytes[next] = BytesHeld(*waiting[next].texture, waiting[next].mipmaps);
+            if (!RoomFor(held, bytes[next], next - uploaded)) break;
+            held += bytes[next];
+            preparing[next] = PrepareAside(waiting[next]);
+        }
     };
-    for (std::size_t i = 0; i < atOnce; ++i) start(i);
+    startMore(0);
     glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         std::vector<Image> levels = preparing[i].valid() ? preparing[i].get() : Prepared(waiting[i]);
-        start(i + atOnce);
         m_Resources.BindTexture(*waiting[i].texture, waiting[i].mipmaps, &levels);
+        levels = {};
+        if (i < next) held -= bytes[i];
+        startMore(i + 1);
     }
 }
 
@@ -257,10 +281,19 @@ void GlBackend::ReadAhead() {
 }
 
 void GlBackend::StartReadingAhead() {
-    while (m_ReadingAhead.size() < PicturesAtOnce() && !m_ToReadAhead.empty()) {
+    std::size_t held = 0;
+    for (const Reading& reading : m_ReadingAhead) held += BytesHeld(*reading.picture.texture, reading.picture.mipmaps);
+    while (!m_ToReadAhead.empty()) {
+        const Waiting& first = m_ToReadAhead.front();
+        if (!m_Resources.WillUpload(*first.texture)) {
+            m_ToReadAhead.pop_front();
+            continue;
+        }
+        const std::size_t bytes = BytesHeld(*first.texture, first.mipmaps);
+        if (!RoomFor(held, bytes, m_ReadingAhead.size())) break;
+        held += bytes;
         Waiting picture = std::move(m_ToReadAhead.front());
         m_ToReadAhead.pop_front();
-        if (!m_Resources.WillUpload(*picture.texture)) continue;
         std::future<std::vector<Image>> levels = PrepareAside(picture);
         m_ReadingAhead.push_back({std::move(picture), std::move(levels)});
     }

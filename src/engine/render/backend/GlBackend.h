@@ -59,6 +59,8 @@ private:
         Waiting picture;
         std::future<std::vector<Image>> levels;
     };
+    /// Whether one more picture of `bytes` may be decoded beside those of `held` bytes.
+    static bool RoomFor(std::size_t held, std::size_t bytes, std::size_t count);
 
     void Upload(const Batcher& batcher);
     /// Uploads the pictures that the batches are the first to draw.
