@@ -363,6 +363,26 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
     EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
 }
 
+// A picture that the next scene can show stays, though the scene before only made it ahead and never drew it: it is
+// not read again with each scene, as the hub's pictures would be with each mission.
+TEST_F(RendererTest, APictureThatTheNextSceneCanShowStaysThoughNoSceneDrewIt) {
+    const std::filesystem::path folder = NewDataFolder("kept", {"Scenes"});
+    std::ofstream(folder / "Scenes/Play.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
+           "  Pause:\n"
+           "    active: false\n"
+           "    components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Paused}}}\n";
+    ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / "Paused.png")));
+    for (int scene = 0; scene < 3; ++scene) {
+        m_World.LoadSceneNow("Play");
+        std::vector<std::string> ahead;
+        DrawWhileReadingAhead({}, &ahead);
+        EXPECT_EQ(std::ranges::count(ahead, "picture Paused"), scene == 0 ? 1 : 0) << "scene " << scene;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // The pictures that a scene could show and the next one cannot are freed before the next one's are uploaded, so that
 // the two scenes' pictures are never held at once: shown again, such a picture is read anew.
 TEST_F(RendererTest, TheNextSceneFreesThePicturesThatItCannotShow) {

@@ -211,9 +211,11 @@ void GlResources::FreeIdleTextures(std::vector<std::uint32_t> sceneTextures) {
         return std::ranges::binary_search(textures, id);
     };
     for (auto& [id, copy] : m_Copies) {
+        // One that the next scene can show is kept, drawn or not: it would only be made again.
+        const bool shown = given(sceneTextures, id);
         const bool idle = copy.boundIn != m_Period;
-        const bool leftBehind = given(m_SceneTextures, id) && !given(sceneTextures, id);
-        if (copy.texture == 0 || !(idle || leftBehind)) continue;
+        const bool leftBehind = given(m_SceneTextures, id);
+        if (copy.texture == 0 || shown || !(idle || leftBehind)) continue;
         glDeleteTextures(1, &copy.texture);
         copy.texture = 0;
         copy.version = 0;

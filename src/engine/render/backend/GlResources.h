@@ -50,9 +50,9 @@ public:
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
     void Sweep();
-    /// Frees the copies of the textures that were not bound since the last call, and of those that the last call was
-    /// given and this one is not: a scene's, which the next scene's renderers lack. One that is bound again is made
-    /// anew.
+    /// Frees the copies of the textures that this call is not given, the next scene's, if they were not bound since
+    /// the last call or the last call was given them: a scene's, which the next scene's renderers lack. One that is
+    /// bound again is made anew.
     void FreeIdleTextures(std::vector<std::uint32_t> sceneTextures);
     /// Counts these among the textures that the last call was given.
     void AddSceneTextures(const std::vector<std::uint32_t>& textures);
