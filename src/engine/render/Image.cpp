@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -15,6 +16,19 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 }  // namespace
 
 Image Image::Load(const std::string& file) {
+    // A PNG is decoded straight into the image's bytes, so that a large one is not held twice meanwhile.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, file.c_str()) != 0) {
+        png.format = PNG_FORMAT_RGBA;
+        Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
+        image.bytes.resize(PNG_IMAGE_SIZE(png));
+        if (png_image_finish_read(&png, nullptr, image.bytes.data(), 0, nullptr) != 0) return image;
+        const std::string message = png.message;
+        png_image_free(&png);
+        throw DataError(fmt::format("{}: cannot be read as a picture ({})", file, message));
+    }
+    png_image_free(&png);
     // Pictures may be decoded on several threads at once, and the reader's first use sets it up.
     [[maybe_unused]] static const int kReaders = IMG_Init(IMG_INIT_PNG);
     Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
