@@ -79,6 +79,8 @@ void Engine::RunFrame() {
 void Engine::Draw() {
     const PixelSize surface = m_Window ? m_Window->DrawableSize() : m_DrawsEveryFrame ? m_PictureSize : PixelSize();
     m_Graphics.DrawFrame(surface);
+    // A picture drawn off screen is done with before the frame goes on, as a window's is once it is shown.
+    if (!m_Window && m_DrawsEveryFrame) m_Graphics.Finish();
     if (!m_Window || surface == PixelSize()) return;
     m_Graphics.Present();
     m_Window->Swap();

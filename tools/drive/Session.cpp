@@ -108,8 +108,13 @@ void Session::RunFrames(int count) {
         const int loads = m_Engine->GetWorld().SceneLoads();
         m_FirstOfScene = std::exchange(m_SceneLoads, loads) != loads;
         if (m_FirstOfScene) m_SceneStart = Time::Now();
-        const auto start = std::chrono::steady_clock::now();
+        const auto began = std::chrono::steady_clock::now();
         m_Engine->RunFrame();
+        // The load of a scene that the frame asked for follows the frame's picture, as a window shows it, and is waited
+        // out behind the fader by the scene's first frame, so it counts with that frame.
+        const World& world = m_Engine->GetWorld();
+        const auto load = world.SceneLoads() != loads ? world.LastLoadTook() : std::chrono::steady_clock::duration();
+        const auto start = began - std::exchange(m_LoadBefore, load) + load;
         if (m_AfterEachFrame) m_AfterEachFrame(start);
         m_LongestFrame = std::max(m_LongestFrame, std::chrono::steady_clock::now() - start);
     }

@@ -133,7 +133,8 @@ private:
     std::unique_ptr<engine::Engine> m_Engine;
     std::chrono::steady_clock::duration m_LongestFrame{};
     std::function<void(std::chrono::steady_clock::time_point)> m_AfterEachFrame;
-    int m_SceneLoads = -1;  ///< When the last frame began.
+    int m_SceneLoads = -1;                               ///< When the last frame began.
+    std::chrono::steady_clock::duration m_LoadBefore{};  ///< At the end of the last frame.
     bool m_FirstOfScene = false;
     float m_SceneStart = 0.f;
 };

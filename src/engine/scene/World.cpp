@@ -258,8 +258,8 @@ void World::LoadSceneNow(const std::string& name) {
     Resources::ReleaseUnused();
     // What the last scene and its pictures freed goes back to the system, or the heap keeps the largest of them all.
     malloc_trim(0);
-    Log::Debug("loaded the scene {} in {} ms", m_SceneName,
-               (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
+    m_LastLoadTook = std::chrono::steady_clock::now() - began;
+    Log::Debug("loaded the scene {} in {} ms", m_SceneName, m_LastLoadTook / std::chrono::milliseconds(1));
 }
 
 Object* World::LoadTemplate(std::string_view path) {

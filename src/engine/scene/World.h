@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -66,6 +67,8 @@ public:
     const std::string& SceneName() const { return m_SceneName; }
     /// How many scenes have been loaded so far.
     int SceneLoads() const { return m_SceneLoads; }
+    /// How long the latest scene load took, in real time.
+    std::chrono::steady_clock::duration LastLoadTook() const { return m_LastLoadTook; }
     /// Destroys everything, kept objects too. Not from a callback.
     void Clear();
 
@@ -141,6 +144,7 @@ private:
     std::map<std::string, LoadedTemplate, std::less<>> m_Templates;
     LoadedTemplate* m_TemplateBeingRead = nullptr;
     int m_SceneLoads = 0;
+    std::chrono::steady_clock::duration m_LastLoadTook{};
     int m_TemplatesRead = 0;
     ObjectTree m_Objects;
     std::string m_SceneName;
