@@ -25,8 +25,8 @@ struct Quality {
 constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440, 4, 0}, {1440, 4, 4}, {4320, 8, 4}};
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
 
-/// What the read-ahead may spend in a frame on linking programs and making buffers, after it has uploaded the pictures
-/// that are ready.
+/// What the read-ahead may spend in a frame on uploading the pictures that are ready, linking programs and making
+/// buffers: a large picture takes a software renderer about ten milliseconds, and several of them a frame too long.
 constexpr std::chrono::milliseconds kReadAheadBudget{4};
 
 /// Pictures that are decoded side by side: a scene's first frame brings many, and holding them all at once would
@@ -263,11 +263,10 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 }
 
 void GlBackend::ReadAhead() {
-    UploadReadAhead();
-    StartReadingAhead();
-    // Linking a program takes a while too, and making a mesh's buffers. At least one drawing a frame is done, so that
-    // a slow machine gets through them all the same.
+    // At least one picture and one drawing a frame are done, so that a slow machine gets through them all the same.
     const auto start = std::chrono::steady_clock::now();
+    UploadReadAhead(nullptr, start);
+    StartReadingAhead();
     do {
         if (m_DrawingsAhead.empty()) break;
         const Drawing drawing = std::move(m_DrawingsAhead.front());
@@ -299,10 +298,14 @@ void GlBackend::StartReadingAhead() {
     }
 }
 
-void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted) {
+void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted,
+                                std::optional<std::chrono::steady_clock::time_point> start) {
+    bool uploaded = false;
     std::erase_if(m_ReadingAhead, [&](Reading& reading) {
         if (wanted ? std::ranges::find(*wanted, reading.picture.texture, &Waiting::texture) == wanted->end()
                    : reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        if (start && std::exchange(uploaded, true) && std::chrono::steady_clock::now() - *start >= kReadAheadBudget)
             return false;
         std::vector<Image> levels = reading.levels.get();
         if (m_Resources.WillUpload(*reading.picture.texture)) {
