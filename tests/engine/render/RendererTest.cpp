@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/text/Font.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
@@ -120,6 +121,18 @@ children:
     const std::vector<VisibleText> texts = m_Graphics.VisibleTexts();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_THAT(Vec3(texts[0].rect.x, texts[0].rect.y, texts[0].rect.height), IsNear(700, 480, 60));
+}
+
+// The signs of Latin-1, such as the title's copyright, are painted with the atlas: one that a caption brings later
+// would have the whole atlas uploaded anew in a frame of a menu or of play. A letter beyond them is painted as it
+// comes.
+TEST_F(RendererTest, TheAtlasHoldsTheSignsOfLatinOneFromTheStart) {
+    Font font("Fonts/Play-Regular");
+    const std::uint32_t painted = font.Atlas().Version();
+    for (const char32_t sign : {U'\u00a9', U'\u00e9', U'\u00b1', U'\u00ff'}) font.PictureOf(sign);
+    EXPECT_EQ(font.Atlas().Version(), painted);
+    EXPECT_GT(font.PictureOf(U'\u0416').box.width, 0.f);
+    EXPECT_NE(font.Atlas().Version(), painted);
 }
 
 TEST_F(RendererTest, ATrailIsAsLongAsItsDurationAndEndsWithItsObject) {

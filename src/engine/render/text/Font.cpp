@@ -72,11 +72,13 @@ const Texture& Font::Atlas() {
     m_Atlas = Texture::Create({kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize)});
     m_Atlas->SetMipmaps(false);
     m_Atlas->SetAlphaOnly(true);
-    // All at once, so that a new caption costs no frame in play, and foreign letters cannot crowd these out. The face
-    // renders one letter at a time, in the order of the shelves, but their fields are measured side by side.
+    // The printable letters of ASCII and Latin-1 all at once, so that a new caption, or a sign such as the title's
+    // copyright, costs no frame in play or in a menu, and foreign letters cannot crowd these out. The face renders one
+    // letter at a time, in the order of the shelves, but their fields are measured side by side.
     std::vector<std::pair<Glyph*, std::optional<Sketch>>> letters;
-    for (char32_t code = '!'; code <= '~'; ++code)
-        if (Glyph& glyph = GlyphOf(code); !glyph.picture) letters.emplace_back(&glyph, Draft(glyph));
+    for (const auto& [first, last] : {std::pair<char32_t, char32_t>('!', '~'), {0xA1, 0xFF}})
+        for (char32_t code = first; code <= last; ++code)
+            if (Glyph& glyph = GlyphOf(code); !glyph.picture) letters.emplace_back(&glyph, Draft(glyph));
     Image& atlas = m_Atlas->EditPixels();
     std::atomic<std::size_t> next = 0;
     const auto fill = [&] {
