@@ -25,8 +25,9 @@ struct Quality {
 constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440, 4, 0}, {1440, 4, 4}, {4320, 8, 4}};
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
 
-/// What the read-ahead may spend in a frame on uploading the pictures that are ready, linking programs and making
-/// buffers: a large picture takes a software renderer about ten milliseconds, and several of them a frame too long.
+/// What the read-ahead may spend in a frame on uploading the pictures that are ready, and then as much on linking
+/// programs and making buffers: a large picture takes a software renderer about ten milliseconds, and several of them a
+/// frame too long.
 constexpr std::chrono::milliseconds kReadAheadBudget{4};
 
 /// Pictures that are decoded side by side: a scene's first frame brings many, and holding them all at once would
@@ -264,9 +265,9 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 
 void GlBackend::ReadAhead() {
     // At least one picture and one drawing a frame are done, so that a slow machine gets through them all the same.
-    const auto start = std::chrono::steady_clock::now();
-    UploadReadAhead(nullptr, start);
+    UploadReadAhead(nullptr, std::chrono::steady_clock::now());
     StartReadingAhead();
+    const auto start = std::chrono::steady_clock::now();
     do {
         if (m_DrawingsAhead.empty()) break;
         const Drawing drawing = std::move(m_DrawingsAhead.front());
