@@ -265,7 +265,7 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 
 void GlBackend::ReadAhead() {
     // At least one picture and one drawing a frame are done, so that a slow machine gets through them all the same.
-    UploadReadAhead(nullptr, std::chrono::steady_clock::now());
+    UploadReadAhead();
     StartReadingAhead();
     const auto start = std::chrono::steady_clock::now();
     do {
@@ -299,14 +299,14 @@ void GlBackend::StartReadingAhead() {
     }
 }
 
-void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted,
-                                std::optional<std::chrono::steady_clock::time_point> start) {
+void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted) {
+    const auto start = std::chrono::steady_clock::now();
     bool uploaded = false;
     std::erase_if(m_ReadingAhead, [&](Reading& reading) {
         if (wanted ? std::ranges::find(*wanted, reading.picture.texture, &Waiting::texture) == wanted->end()
                    : reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
-        if (start && std::exchange(uploaded, true) && std::chrono::steady_clock::now() - *start >= kReadAheadBudget)
+        if (!wanted && std::exchange(uploaded, true) && std::chrono::steady_clock::now() - start >= kReadAheadBudget)
             return false;
         std::vector<Image> levels = reading.levels.get();
         if (m_Resources.WillUpload(*reading.picture.texture)) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <future>
 #include <optional>
@@ -79,9 +78,8 @@ private:
     /// Starts reading pictures ahead, as many at once as UploadTextures decodes side by side.
     void StartReadingAhead();
     /// Uploads the pictures read ahead that are ready, unless a frame has drawn them meanwhile, as many as the budget
-    /// allows from `start` and at least one; or, for a frame that draws them, all that it `wants`, waiting for each.
-    void UploadReadAhead(const std::vector<Waiting>* wanted,
-                         std::optional<std::chrono::steady_clock::time_point> start = std::nullopt);
+    /// allows and at least one; or, for a frame that draws them, all that it `wants`, waiting for each.
+    void UploadReadAhead(const std::vector<Waiting>* wanted = nullptr);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
