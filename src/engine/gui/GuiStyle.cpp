@@ -30,6 +30,11 @@ Ref<GuiStyle> GuiStyle::Load(const std::string& path) {
     return file ? std::make_shared<GuiStyle>(Read(DataNode::ParseFile(*file))) : nullptr;
 }
 
+void GuiStyle::VisitResources(const ResourceVisit& visit) const {
+    for (const Look* look : {&normal, &hover, &active})
+        if (look->background) visit(typeid(Texture), look->background);
+}
+
 GuiStyle GuiStyle::Read(const DataNode& node) {
     if (node.IsScalar()) return *LoadBase<GuiStyle>(node);
     node.AllowOnly({"extends", "background", "backgroundColor", "textColor", "hover", "active", "border", "borderScale",

@@ -33,6 +33,8 @@ struct GuiStyle {
 
     static GuiStyle Read(const DataNode& node);
     static Ref<GuiStyle> Load(const std::string& path);
+    /// Shows its pictures.
+    void VisitResources(const ResourceVisit& visit) const;
 
     Look normal;
     Look hover;   ///< What this leaves out is as in `normal`.

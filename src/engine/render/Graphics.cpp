@@ -7,10 +7,13 @@
 #include <tuple>
 
 #include "engine/gui/GuiCanvas.h"
+#include "engine/gui/GuiStyle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MadeLog.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/render/backend/CameraPass.h"
 #include "engine/render/backend/GlBackend.h"
 #include "engine/scene/World.h"
@@ -27,26 +30,60 @@ Rect ScreenRect(const Camera& camera, const TextMesh& text) {
     return {around.Min().x, around.Min().y, around.Size().x, around.Size().y};
 }
 
-/// What the renderers of the scene draw where a running camera can show it, on its objects, active or not, and in the
-/// templates that it keeps: what play can bring out without loading more. A menu's put away with its camera. Given
-/// `templatesRead`, only the templates read after the first that many are visited.
-std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesRead = std::nullopt) {
+/// The layers that a camera of the scene can show, whether it runs now or not: a menu that is put away with its camera
+/// shows them when it opens. Cameras in the templates that the scene keeps count too.
+LayerMask LayersOfTheScene() {
     LayerMask shown;
-    for (const Camera* camera : Camera::All())
-        if (camera->IsRunning()) shown.bits |= camera->Mask().bits;
+    const auto add = [&](const Object& object) {
+        for (const auto& component : object.Components())
+            if (const auto* camera = dynamic_cast<const Camera*>(component.get())) shown.bits |= camera->Mask().bits;
+    };
+    for (const auto& object : World::Current().Objects())
+        if (!object->IsDestroyed()) add(*object);
+    World::Current().ForEachTemplateObject(add);
+    return shown;
+}
+
+/// What the renderers of the scene draw where a camera of it can show it, on its objects, active or not, and in the
+/// templates that it keeps: what play and the scene's menus can bring out without loading more. The materials and
+/// pictures that its components hold, which code gives a renderer or the GUI as a screen opens, count too; a picture
+/// alone is drawn as the GUI draws it. Given `templatesRead`, only the templates read after the first that many are
+/// visited.
+std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesRead = std::nullopt) {
+    const LayerMask shown = LayersOfTheScene();
     std::vector<GlBackend::Drawing> drawings;
     // Copies of a material that differ in their colour at most make the same things.
     std::set<std::tuple<std::uint64_t, const Mesh*, bool>> seen;
+    std::set<const Texture*> pictures;
+    const Ref<Material> gui = Resources::Load<Material>("Materials/Gui");
+    const auto addMaterial = [&](const Ref<Material>& material, const Ref<Mesh>& mesh, bool ownTexture) {
+        const bool whole = mesh && Batcher::IsDrawnWhole(*mesh, *material);
+        if (seen.emplace(material->BatchKey(), whole ? mesh.get() : nullptr, ownTexture).second)
+            drawings.push_back({material, whole ? mesh : nullptr, ownTexture});
+    };
+    const ResourceVisit held = [&](const std::type_info& type, const Ref<const void>& resource) {
+        if (type == typeid(Material)) {
+            addMaterial(std::const_pointer_cast<Material>(std::static_pointer_cast<const Material>(resource)), nullptr,
+                        false);
+        } else if (type == typeid(Texture) && gui) {
+            auto texture = std::const_pointer_cast<Texture>(std::static_pointer_cast<const Texture>(resource));
+            if (!pictures.insert(texture.get()).second) return;
+            Ref<Material> drawn = gui->Clone();
+            drawn->SetTexture(Material::kMainTexture, std::move(texture));
+            addMaterial(drawn, nullptr, false);
+        } else if (type == typeid(GuiStyle)) {
+            std::static_pointer_cast<const GuiStyle>(resource)->VisitResources(held);
+        }
+    };
     const auto add = [&](const Object& object) {
         if (!shown.Contains(object.Layer())) return;
         for (const auto& component : object.Components()) {
-            const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-            if (!renderer) continue;
-            const Ref<Mesh> mesh = renderer->DrawnMesh();
-            for (const Ref<Material>& material : renderer->DrawnMaterials()) {
-                const bool whole = mesh && Batcher::IsDrawnWhole(*mesh, *material);
-                if (seen.emplace(material->BatchKey(), whole ? mesh.get() : nullptr, renderer->HasOwnTexture()).second)
-                    drawings.push_back({material, whole ? mesh : nullptr, renderer->HasOwnTexture()});
+            if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
+                const Ref<Mesh> mesh = renderer->DrawnMesh();
+                for (const Ref<Material>& material : renderer->DrawnMaterials())
+                    addMaterial(material, mesh, renderer->HasOwnTexture());
+            } else {
+                component->Type().VisitResources(static_cast<const Component*>(component.get()), held);
             }
         }
     };

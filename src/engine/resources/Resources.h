@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace engine {
 /// A mesh, material, picture, sound or clip, shared by all that use it.
 template <class T>
 using Ref = std::shared_ptr<T>;
+
+/// Is shown each resource that a value holds, with its type.
+using ResourceVisit = std::function<void(const std::type_info& type, const Ref<const void>& resource)>;
 
 /// The store of content. A resource path has no ending ("Ships/Assault") and is looked up in the folders `data`,
 /// `baked` and `packaged` (the fonts) beside the program, or under `share/vantorra` once it is installed.

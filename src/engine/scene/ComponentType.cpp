@@ -39,6 +39,11 @@ void RecordType::Copy(const void* from, void* to) const {
         field.copy(field.locate(const_cast<void*>(from), field.member), field.locate(to, field.member));
 }
 
+void RecordType::VisitResources(const void* record, const ResourceVisit& visit) const {
+    for (const FieldInfo& field : fields)
+        field.visitResources(field.locate(const_cast<void*>(record), field.member), visit);
+}
+
 const MethodInfo* RecordType::FindMethod(std::string_view method) const {
     const auto found = std::ranges::find(methods, method, &MethodInfo::name);
     return found == methods.end() ? nullptr : &*found;

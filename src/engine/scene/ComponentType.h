@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/Component.h"
 
 /// What a Description leaves behind: the fields and methods of a type, with their C++ types erased.
@@ -21,6 +22,7 @@ struct FieldInfo {
     void* (*locate)(void* record, Member member);
     void (*read)(const DataNode& node, void* value, Object* owner);
     void (*copy)(const void* from, void* to);
+    void (*visitResources)(const void* value, const ResourceVisit& visit);
 };
 
 struct MethodInfo {
@@ -47,6 +49,8 @@ struct RecordType {
     /// Sets the fields that the map names. References are looked for from `owner`.
     void Read(const DataNode& map, void* record, Object* owner) const;
     void Copy(const void* from, void* to) const;
+    /// Shows each resource that the fields hold.
+    void VisitResources(const void* record, const ResourceVisit& visit) const;
     const MethodInfo* FindMethod(std::string_view method) const;
 };
 

@@ -77,6 +77,7 @@ private:
         };
         info.read = &detail::ReadErased<F>;
         info.copy = &detail::CopyErased<F>;
+        info.visitResources = &detail::VisitErased<F>;
         m_Type.fields.push_back(info);
     }
 

@@ -84,6 +84,13 @@ struct Field {
             to = from;
         }
     }
+    static void VisitResources(const T& value, const ResourceVisit& visit) {
+        if constexpr (requires { value.VisitResources(visit); }) {
+            value.VisitResources(visit);
+        } else if constexpr (detail::Record<T> && !detail::SelfReading<T>) {
+            detail::RecordTypeOf<T>().VisitResources(&value, visit);
+        }
+    }
 };
 
 template <class T>
@@ -99,6 +106,7 @@ struct Field<Handle<T>> {
     static void Copy(const Handle<T>& from, Handle<T>& to) {
         to = from && from->Counterpart() ? static_cast<T*>(from->Counterpart()) : from.Get();
     }
+    static void VisitResources(const Handle<T>&, const ResourceVisit&) {}
 };
 
 /// A resource path; or, for a type with a `static Ref<T> Read(const DataNode&)`, the resource written in place.
@@ -113,6 +121,9 @@ struct Field<Ref<T>> {
         if (!value) detail::FailOnMissingResource(node, typeid(T));
     }
     static void Copy(const Ref<T>& from, Ref<T>& to) { to = from; }
+    static void VisitResources(const Ref<T>& value, const ResourceVisit& visit) {
+        if (value) visit(typeid(T), value);
+    }
 };
 
 template <class T>
@@ -133,6 +144,10 @@ struct Field<std::vector<T>> {
             for (std::size_t i = 0; i < from.size(); ++i) Field<T>::Copy(from[i], to[i]);
         }
     }
+    static void VisitResources(const std::vector<T>& values, const ResourceVisit& visit) {
+        if constexpr (!std::is_arithmetic_v<T>)
+            for (const T& value : values) Field<T>::VisitResources(value, visit);
+    }
 };
 
 template <class T, std::size_t N>
@@ -144,6 +159,9 @@ struct Field<std::array<T, N>> {
     static void Copy(const std::array<T, N>& from, std::array<T, N>& to) {
         for (std::size_t i = 0; i < N; ++i) Field<T>::Copy(from[i], to[i]);
     }
+    static void VisitResources(const std::array<T, N>& values, const ResourceVisit& visit) {
+        for (const T& value : values) Field<T>::VisitResources(value, visit);
+    }
 };
 
 template <class T>
@@ -153,6 +171,9 @@ struct Field<std::optional<T>> {
     }
     static void Copy(const std::optional<T>& from, std::optional<T>& to) {
         from ? Field<T>::Copy(*from, to.emplace()) : to.reset();
+    }
+    static void VisitResources(const std::optional<T>& value, const ResourceVisit& visit) {
+        if (value) Field<T>::VisitResources(*value, visit);
     }
 };
 
@@ -166,6 +187,11 @@ void ReadErased(const DataNode& node, void* value, Object* owner) {
 template <class T>
 void CopyErased(const void* from, void* to) {
     Field<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to));
+}
+
+template <class T>
+void VisitErased(const void* value, const ResourceVisit& visit) {
+    Field<T>::VisitResources(*static_cast<const T*>(value), visit);
 }
 
 }  // namespace detail

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/gui/Gui.h"
+#include "engine/gui/GuiStyle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +15,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/text/Font.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Description.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -38,6 +41,23 @@ std::filesystem::path NewDataFolder(std::string_view name, std::initializer_list
     Resources::AddRoot(folder);
     return folder;
 }
+
+/// A screen that, as it opens, gives its panel another look and draws a button of the GUI over its left half.
+struct Opener : Component {
+    static void Describe(Description<Opener>& type) {
+        type.Required("m_Panel", &Opener::m_Panel);
+        type.Field("m_Opened", &Opener::m_Opened);
+        type.Field("m_Button", &Opener::m_Button);
+    }
+    void OnEnable() override { m_Panel->SetSharedMaterial(m_Opened); }
+    void OnGui() override { Gui::Box({0, 0, 640, 720}, "", m_Button); }
+
+    Handle<MeshRenderer> m_Panel;
+    Ref<Material> m_Opened;
+    GuiStyle m_Button;
+};
+
+ENGINE_COMPONENT(Opener);
 
 }  // namespace
 
@@ -373,6 +393,45 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
     const Image frame = TakePicture();
     EXPECT_THAT(frame.At(70, 90), IsColor(0, 0, 1));
     EXPECT_THAT(frame.At(250, 90), IsColor(0, 1, 0));
+    EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
+}
+
+// A screen that the scene opens later, put away with its camera, is made in the frames after the scene's first, with
+// the pictures that code gives it as it opens: a material held for its renderer and its GUI's style. The frame that
+// opens it makes nothing.
+TEST_F(RendererTest, AScreenThatOpensLaterIsMadeBeforeItOpens) {
+    const std::filesystem::path folder = NewDataFolder("screens", {"Scenes"});
+    std::ofstream(folder / "Scenes/Title.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0], mask: "
+           "[Default]}}}\n"
+           "  Menu:\n"
+           "    active: false\n"
+           "    layer: Background\n"
+           "    components:\n"
+           "      Opener: {m_Panel: Panel, m_Opened: {shader: Unlit, _MainTex: Opened}, m_Button: {background: "
+           "Button}}\n"
+           "    children:\n"
+           "      Camera: {position: [0, 0, -10], components: {Camera: {size: 1, depth: 1, clear: Depth, mask: "
+           "[Background]}}}\n"
+           "      Panel: {scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
+           "Closed}}}}\n";
+    const std::pair<const char*, Image> pictures[] = {{"Closed", {1, 1, {255, 0, 0, 255}}},
+                                                      {"Opened", {1, 1, {0, 255, 0, 255}}},
+                                                      {"Button", {1, 1, {0, 0, 255, 255}}}};
+    for (const auto& [name, image] : pictures) ASSERT_TRUE(image.SavePng(folder / (std::string(name) + ".png")));
+    m_World.LoadSceneNow("Title");
+    DrawWhileReadingAhead([](const Image& frame) { EXPECT_THAT(frame.At(160, 90), IsColor(0, 0, 0)); });
+
+    std::filesystem::remove_all(folder);
+    const auto menu =
+        std::ranges::find_if(m_World.Objects(), [](const auto& object) { return object->Name() == "Menu"; });
+    ASSERT_NE(menu, m_World.Objects().end());
+    (*menu)->SetActive(true);
+    RunFrames();
+    const Image frame = TakePicture();
+    EXPECT_THAT(frame.At(80, 90), IsColor(0, 0, 1));
+    EXPECT_THAT(frame.At(240, 90), IsColor(0, 1, 0));
     EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
 }
 
