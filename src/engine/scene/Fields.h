@@ -144,10 +144,9 @@ struct Field<std::vector<T>> {
             for (std::size_t i = 0; i < from.size(); ++i) Field<T>::Copy(from[i], to[i]);
         }
     }
-    static void VisitResources(const std::vector<T>& values, const ResourceVisit& visit) {
-        if constexpr (!std::is_arithmetic_v<T>)
-            for (const T& value : values) Field<T>::VisitResources(value, visit);
-    }
+    /// A list holds choices, such as the sky of each stretch of missions, of which code shows one or a few: they are
+    /// not shown.
+    static void VisitResources(const std::vector<T>&, const ResourceVisit&) {}
 };
 
 template <class T, std::size_t N>
