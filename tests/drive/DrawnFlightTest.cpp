@@ -19,8 +19,8 @@ protected:
     DrawnFlightAtTwentyFramesTest() : GameTest(drive::SessionOptions{.frameTicks = kFrameTicks}) {}
 };
 
-/// What the tool says of a flight is only as good as what it sees: a picture first shown in play, a weapon fired, and
-/// the frames of the panel that ends the mission.
+/// What the tool says of a flight is only as good as what it sees: a picture first shown in play, one of the title that
+/// no part of a mission holds, a weapon fired, and the frames of the panel that ends the mission.
 TEST_F(DrawnFlightTest, NotesWhatPlayMakesWithItsTimeAndDrawsOnThroughThePanelAtTheEnd) {
     drive::CreateSave({.ship = ShipType::Devastator, .fullSkills = true});
     drive::OpenMission(*this, 1);
@@ -30,7 +30,7 @@ TEST_F(DrawnFlightTest, NotesWhatPlayMakesWithItsTimeAndDrawsOnThroughThePanelAt
     const auto afterFrame = [&] {
         const float now = LevelManager::SceneTime();
         if (now >= 0.5f && !shown) {
-            Build("components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Textures/Hub/Info}}}");
+            Build("components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: Title/TapToStart}}}");
             SpecialWeaponButton::mSpecialWeaponButtons[SpecialWeaponType::Flares]->FireWeapon();
             shown = true;
         }
@@ -42,7 +42,7 @@ TEST_F(DrawnFlightTest, NotesWhatPlayMakesWithItsTimeAndDrawsOnThroughThePanelAt
     flight.Fly({.pilot = drive::Autopilot::Kind::Idle, .afterFrame = afterFrame});
     flight.DrawTheEnd();
 
-    EXPECT_THAT(flight.MadeInPlay(), Contains("picture Info at 0.5 s"));
+    EXPECT_THAT(flight.MadeInPlay(), Contains("picture TapToStart at 0.5 s"));
     EXPECT_THAT(flight.SpecialsFired(), ElementsAre("Flares"));
     EXPECT_TRUE(Shows("Restart"));
     ASSERT_TRUE(over);
