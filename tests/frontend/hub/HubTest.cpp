@@ -2,8 +2,10 @@
 #include "drive/pilot/Flight.h"
 #include "drive/pilot/SaveSetup.h"
 #include "drive/pilot/Shopping.h"
+#include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/EnumNames.h"
 #include "frontend/hub/HelpDialog.h"
 #include "frontend/hub/InventoryHUD_BG.h"
 #include "frontend/hub/MenuOverlay.h"
@@ -15,6 +17,8 @@
 #include "frontend/hub/mission/StatsOverlay.h"
 #include "frontend/hub/settings/ControlType.h"
 #include "frontend/skills/SkillTreeTile.h"
+#include "frontend/skills/ships/SkillTreeShipButton.h"
+#include "frontend/skills/ships/SkillTreeShipSelectionDialog.h"
 #include "frontend/title/ExitPrompt.h"
 #include "player/hud/PlayerHealthMeter3D.h"
 #include "support/MissionTest.h"
@@ -24,6 +28,7 @@ using namespace engine;
 using drive::RowButton;
 using SharedCode::GameOptions;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using enum SkillType;
 
 namespace {
@@ -61,6 +66,40 @@ TEST_F(HubTest, ThePauseHoldsTheGameAndDoneGivesItBackWithoutSteering) {
     EXPECT_GT(LevelManager::SceneTime(), time);
     EXPECT_NE(Camera::Main(), nullptr);
     EXPECT_FALSE(Shows("UPGRADED"));
+}
+
+// The hub over play, each of its tabs and both ships' skills are made with the mission, while it reads ahead: the frame
+// that opens each of them makes nothing.
+TEST_F(HubTest, ThePauseAndEachTabOpenWithoutMakingAnything) {
+    const auto drawUntilMadeAhead = [&] {
+        for (int frame = 0; frame == 0 || (GetEngine().GetGraphics().IsReadingAhead() && frame < 20000); ++frame) {
+            RunFrames();
+            Draw();
+        }
+    };
+    const auto madeAsItOpens = [&](const auto& open) {
+        open();
+        RunFrames();
+        Draw();
+        return GetEngine().GetGraphics().Statistics().made;
+    };
+    drive::CreateSave({.fullSkills = true});
+    drive::OpenMission(*this, 1);
+    drawUntilMadeAhead();
+    drive::StartPlay(*this);
+    drawUntilMadeAhead();
+
+    EXPECT_THAT(madeAsItOpens([&] { drive::OpenHub(*this); }), IsEmpty());
+    using enum InventoryButton::ButtonType;
+    for (const auto tab : {Graphics, Options, Controls, Mission, Skills})
+        EXPECT_THAT(madeAsItOpens([&] { TapTab(tab); }), IsEmpty()) << EnumName(tab);
+    for (const ShipType ship : {ShipType::Assault, ShipType::Devastator}) {
+        EXPECT_THAT(
+            madeAsItOpens([&] { Tap(SkillTreeShipSelectionDialog::mSelf->m_SkillTreeShipButtons[ship]->Owner()); }),
+            IsEmpty())
+            << EnumName(ship);
+        TapTab(Skills);
+    }
 }
 
 TEST_F(HubTest, TheLastTabOpensAgainUnlessAPointWasJustEarned) {
