@@ -47,10 +47,16 @@ LayerMask LayersOfTheScene() {
 /// What the renderers of the scene draw where a camera of it can show it, on its objects, active or not, and in the
 /// templates that it keeps: what play and the scene's menus can bring out without loading more. The materials and
 /// pictures that its components hold, which code gives a renderer or the GUI as a screen opens, count too; a picture
-/// alone is drawn as the GUI draws it. Given `templatesRead`, only the templates read after the first that many are
-/// visited.
+/// alone is drawn as the GUI draws it. What the running cameras show comes first, and the menus that are put away with
+/// their cameras after it, as play comes sooner than a pause. Given `templatesRead`, only the templates read after the
+/// first that many are visited.
 std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesRead = std::nullopt) {
-    const LayerMask shown = LayersOfTheScene();
+    LayerMask running;
+    for (const Camera* camera : Camera::All())
+        if (camera->IsRunning()) running.bits |= camera->Mask().bits;
+    // First what the running cameras show, and then what only the others do.
+    const LayerMask all = LayersOfTheScene();
+    LayerMask shown = running;
     std::vector<GlBackend::Drawing> drawings;
     // Copies of a material that differ in their colour at most make the same things.
     std::set<std::tuple<std::uint64_t, const Mesh*, bool>> seen;
@@ -87,10 +93,13 @@ std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesR
             }
         }
     };
-    if (!templatesRead)
-        for (const auto& object : World::Current().Objects())
-            if (!object->IsDestroyed()) add(*object);
-    World::Current().ForEachTemplateObject(add, templatesRead.value_or(0));
+    for (const LayerMask layers : {running, LayerMask{all.bits & ~running.bits}}) {
+        shown = layers;
+        if (!templatesRead)
+            for (const auto& object : World::Current().Objects())
+                if (!object->IsDestroyed()) add(*object);
+        World::Current().ForEachTemplateObject(add, templatesRead.value_or(0));
+    }
     return drawings;
 }
 
