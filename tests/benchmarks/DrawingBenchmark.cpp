@@ -67,7 +67,7 @@ void PaintLetterAtlases(benchmark::State& state) {
     for (auto _ : state) {
         for (const char* weight : {"Fonts/Play-Regular", "Fonts/Play-Bold"}) {
             Font font(weight);
-            benchmark::DoNotOptimize(font.Atlas().Size());
+            benchmark::DoNotOptimize(font.Atlas()->Size());
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/gui/GuiStyle.h"
 
 #include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
 #include "engine/resources/BaseChain.h"
 #include "engine/scene/Description.h"
 
@@ -33,6 +34,7 @@ Ref<GuiStyle> GuiStyle::Load(const std::string& path) {
 void GuiStyle::VisitResources(const ResourceVisit& visit) const {
     for (const Look* look : {&normal, &hover, &active})
         if (look->background) visit(typeid(Texture), look->background);
+    visit(typeid(Texture), Font::Get(bold).Atlas());
 }
 
 GuiStyle GuiStyle::Read(const DataNode& node) {

@@ -33,7 +33,7 @@ struct GuiStyle {
 
     static GuiStyle Read(const DataNode& node);
     static Ref<GuiStyle> Load(const std::string& path);
-    /// Shows its pictures.
+    /// Shows its pictures, and the letters of its weight.
     void VisitResources(const ResourceVisit& visit) const;
 
     Look normal;

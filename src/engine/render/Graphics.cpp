@@ -88,6 +88,7 @@ std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesR
                 const Ref<Mesh> mesh = renderer->DrawnMesh();
                 for (const Ref<Material>& material : renderer->DrawnMaterials())
                     addMaterial(material, mesh, renderer->HasOwnTexture());
+                if (const Ref<const Texture> own = renderer->OwnTexture()) held(typeid(Texture), own);
             } else {
                 component->Type().VisitResources(static_cast<const Component*>(component.get()), held);
             }

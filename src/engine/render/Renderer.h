@@ -39,6 +39,8 @@ public:
     virtual Ref<Mesh> DrawnMesh() const { return nullptr; }
     /// It puts a texture of its own in place of its materials' main one, as text does with its letters.
     virtual bool HasOwnTexture() const { return false; }
+    /// That texture, if it has one.
+    virtual Ref<const Texture> OwnTexture() const { return nullptr; }
 
 protected:
     void OnEnable() override;

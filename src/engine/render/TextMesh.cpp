@@ -1,5 +1,6 @@
 #include "engine/render/TextMesh.h"
 
+#include "engine/render/text/Font.h"
 #include "engine/scene/Description.h"
 
 namespace engine {
@@ -18,6 +19,10 @@ void TextMesh::Describe(Description<TextMesh>& type) {
     type.Field("fitHeight", &TextMesh::m_FitHeight);
     type.Field("lineSpacing", &TextMesh::m_LineSpacing);
     type.Field("letterSpacing", &TextMesh::m_LetterSpacing);
+}
+
+Ref<const Texture> TextMesh::OwnTexture() const {
+    return Font::Get(m_Bold).Atlas();
 }
 
 void TextMesh::SetText(std::string_view text) {

@@ -28,6 +28,7 @@ public:
     Bounds LocalBounds() const;
     Bounds WorldBounds() const override { return LocalBounds().Transformed(Owner().LocalToWorld()); }
     bool HasOwnTexture() const override { return true; }
+    Ref<const Texture> OwnTexture() const override;
 
 private:
     std::string_view DefaultMaterial() const override { return "Materials/Text"; }

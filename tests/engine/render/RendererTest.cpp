@@ -148,11 +148,11 @@ children:
 // comes.
 TEST_F(RendererTest, TheAtlasHoldsTheSignsOfLatinOneFromTheStart) {
     Font font("Fonts/Play-Regular");
-    const std::uint32_t painted = font.Atlas().Version();
+    const std::uint32_t painted = font.Atlas()->Version();
     for (const char32_t sign : {U'\u00a9', U'\u00e9', U'\u00b1', U'\u00ff'}) font.PictureOf(sign);
-    EXPECT_EQ(font.Atlas().Version(), painted);
+    EXPECT_EQ(font.Atlas()->Version(), painted);
     EXPECT_GT(font.PictureOf(U'\u0416').box.width, 0.f);
-    EXPECT_NE(font.Atlas().Version(), painted);
+    EXPECT_NE(font.Atlas()->Version(), painted);
 }
 
 TEST_F(RendererTest, ATrailIsAsLongAsItsDurationAndEndsWithItsObject) {

@@ -67,8 +67,8 @@ const Font::Picture& Font::PictureOf(char32_t code) {
     return *glyph.picture;
 }
 
-const Texture& Font::Atlas() {
-    if (m_Atlas) return *m_Atlas;
+const Ref<Texture>& Font::Atlas() {
+    if (m_Atlas) return m_Atlas;
     m_Atlas = Texture::Create({kAtlasSize, kAtlasSize, std::vector<std::uint8_t>(kAtlasSize * kAtlasSize)});
     m_Atlas->SetMipmaps(false);
     m_Atlas->SetAlphaOnly(true);
@@ -92,7 +92,7 @@ const Texture& Font::Atlas() {
         fill();
     }
     for (auto& [glyph, sketch] : letters) glyph->picture = sketch ? sketch->picture : PictureOf('?');
-    return *m_Atlas;
+    return m_Atlas;
 }
 
 Font::Picture Font::Paint(const Glyph& glyph) {

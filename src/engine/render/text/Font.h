@@ -33,7 +33,8 @@ public:
     float Baseline() const { return m_Baseline; }
     float Advance(char32_t code) { return GlyphOf(code).advance; }
     const Picture& PictureOf(char32_t code);
-    const Texture& Atlas();
+    /// The letters' distance fields, which all text of this weight draws with.
+    const Ref<Texture>& Atlas();
 
 private:
     struct Glyph {

@@ -91,7 +91,7 @@ float TextLayout::FittedSize(float size, Vec2 room) const {
 
 void TextLayout::Draw(Batcher& batcher, Vec3 corner, Vec3 right, Vec3 down, Color color) const {
     if (m_Characters.empty()) return;
-    batcher.SetTexture(&m_Font->Atlas());
+    batcher.SetTexture(m_Font->Atlas().get());
     for (const Character& character : m_Characters) {
         const auto& [box, uv] = m_Font->PictureOf(character.code);
         batcher.AddQuad(corner + right * (character.pen.x + box.x) + down * (character.pen.y + box.y),
