@@ -38,7 +38,7 @@ std::size_t PicturesAtOnce() {
 
 /// Each is held decoded with its smaller levels until it is uploaded, and the context makes its own copy beside it:
 /// a few large pictures side by side would raise the peak by more than they save in time. One is always decoded.
-constexpr std::size_t kBytesAtOnce = 16 << 20;
+constexpr std::size_t kBytesAtOnce = 8 << 20;
 
 /// What a picture holds decoded, with its smaller levels, as far as its size is known before decoding.
 std::size_t BytesHeld(const Texture& texture, bool mipmaps) {
