@@ -109,6 +109,11 @@ bool Texture::IsDecoded() const {
     return m_Pixels.has_value();
 }
 
+bool Texture::IsInMemory() const {
+    const std::lock_guard lock(m_Lock);
+    return m_File.empty();
+}
+
 const Image& Texture::Held(std::unique_lock<std::mutex>& lock) const {
     if (!m_Pixels) {
         lock.unlock();

@@ -33,6 +33,9 @@ public:
     Image Pixels() const;
     /// True when Pixels has nothing to decode. Textures that are not may decode on several threads at once.
     bool IsDecoded() const;
+    /// True when its pixels exist only in memory, as those of a font's letters do: code may edit them, and no other
+    /// thread may read them.
+    bool IsInMemory() const;
     /// The changes show from the next frame on. Only for a texture that no other thread is reading.
     Image& EditPixels();
     /// Frees pixels that can be decoded again.

@@ -435,6 +435,41 @@ TEST_F(RendererTest, AScreenThatOpensLaterIsMadeBeforeItOpens) {
     EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
 }
 
+// The letters are made ahead with a menu that shows them later, and a letter that is painted into their atlas after
+// that, as a name in another script is, shows when the menu opens: what was made ahead does not pass for the atlas as
+// it now stands.
+TEST_F(RendererTest, ALetterPaintedAfterTheLettersWereMadeAheadShows) {
+    const std::filesystem::path folder = NewDataFolder("letters", {"Scenes"});
+    std::ofstream(folder / "Scenes/Names.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0], mask: "
+           "[Default]}}}\n"
+           "  Menu:\n"
+           "    active: false\n"
+           "    layer: Background\n"
+           "    children:\n"
+           "      Camera: {position: [0, 0, -10], components: {Camera: {size: 1, depth: 1, clear: Depth, mask: "
+           "[Background]}}}\n"
+           "      Name: {components: {TextMesh: {text: A, size: 1.5}}}\n";
+    m_World.LoadSceneNow("Names");
+    std::filesystem::remove_all(folder);
+    // Until the program that the atlas is made ahead with is linked, in the frame that goes on to the atlas.
+    for (int frame = 0; frame < 20; ++frame) {
+        TakePicture();
+        if (std::ranges::count(m_Graphics.Statistics().madeAhead, "program Unlit") > 0) break;
+    }
+
+    const auto named = [&](std::string_view name) {
+        return std::ranges::find_if(m_World.Objects(), [&](const auto& object) { return object->Name() == name; })
+            ->get();
+    };
+    Font::Get(false).PictureOf(U'\u0416');
+    named("Name")->Get<TextMesh>()->SetText("\u0416");
+    named("Menu")->SetActive(true);
+    DrawWhileReadingAhead();
+    EXPECT_GT(TakePicture().At(160, 90).r, 0.5f);
+}
+
 // A picture that the next scene can show stays, though the scene before only made it ahead and never drew it: it is
 // not read again with each scene, as the hub's pictures would be with each mission.
 TEST_F(RendererTest, APictureThatTheNextSceneCanShowStaysThoughNoSceneDrewIt) {

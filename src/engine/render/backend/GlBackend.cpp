@@ -289,6 +289,15 @@ void GlBackend::StartReadingAhead() {
             m_ToReadAhead.pop_front();
             continue;
         }
+        if (first.texture->IsInMemory()) {
+            // Code may paint into it before the next frame, as a font does a new letter: it is uploaded as it stands,
+            // here, since a copy taken on another thread could miss the change and yet pass for the new version.
+            std::vector<Image> levels = Prepared(first);
+            glActiveTexture(GL_TEXTURE0);
+            m_Resources.BindTexture(*first.texture, first.mipmaps, &levels);
+            m_ToReadAhead.pop_front();
+            continue;
+        }
         const std::size_t bytes = BytesHeld(*first.texture, first.mipmaps);
         if (!RoomFor(held, bytes, m_ReadingAhead.size())) break;
         held += bytes;
