@@ -285,7 +285,13 @@ void GlBackend::StartReadingAhead() {
     for (const Reading& reading : m_ReadingAhead) held += BytesHeld(*reading.picture.texture, reading.picture.mipmaps);
     while (!m_ToReadAhead.empty()) {
         const Waiting& first = m_ToReadAhead.front();
-        if (!m_Resources.WillUpload(*first.texture)) {
+        // A picture that two materials share is read once, unless only the second wants more of it.
+        const bool reading = std::ranges::any_of(m_ReadingAhead, [&](const Reading& other) {
+            const Waiting& read = other.picture;
+            return read.texture == first.texture && (read.mipmaps || !first.mipmaps) &&
+                   (read.trimmed || !first.trimmed);
+        });
+        if (reading || !m_Resources.WillUpload(*first.texture)) {
             m_ToReadAhead.pop_front();
             continue;
         }
