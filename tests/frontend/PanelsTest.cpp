@@ -102,7 +102,8 @@ protected:
             Draw();
         }
     }
-    bool IsReadingAhead() { return GetEngine().GetGraphics().IsReadingAhead(); }
+    /// What play shows: the pause's menus, put away with their cameras, may still be made after play begins.
+    bool IsReadingAhead() { return GetEngine().GetGraphics().IsReadingAheadForRunningCameras(); }
     static float PanelAlpha() {
         return MissionControlBG::mSelf->Owner().GetAllInChildren<Renderer>().front()->OwnMaterial()->GetColor().a;
     }

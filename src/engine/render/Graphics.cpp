@@ -62,10 +62,11 @@ std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesR
     std::set<std::tuple<std::uint64_t, const Mesh*, bool>> seen;
     std::set<const Texture*> pictures;
     const Ref<Material> gui = Resources::Load<Material>("Materials/Gui");
+    bool putAway = false;
     const auto addMaterial = [&](const Ref<Material>& material, const Ref<Mesh>& mesh, bool ownTexture) {
         const bool whole = mesh && Batcher::IsDrawnWhole(*mesh, *material);
         if (seen.emplace(material->BatchKey(), whole ? mesh.get() : nullptr, ownTexture).second)
-            drawings.push_back({material, whole ? mesh : nullptr, ownTexture});
+            drawings.push_back({material, whole ? mesh : nullptr, ownTexture, putAway});
     };
     const ResourceVisit held = [&](const std::type_info& type, const Ref<const void>& resource) {
         if (type == typeid(Material)) {
@@ -95,6 +96,7 @@ std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesR
         }
     };
     for (const LayerMask layers : {running, LayerMask{all.bits & ~running.bits}}) {
+        putAway = layers.bits != running.bits;
         shown = layers;
         if (!templatesRead)
             for (const auto& object : World::Current().Objects())
@@ -243,6 +245,10 @@ bool Graphics::IsReadingAhead() const {
     return HasContext() && m_Parts->backend->IsReadingAhead();
 }
 
+bool Graphics::IsReadingAheadForRunningCameras() const {
+    return HasContext() && m_Parts->backend->IsReadingAheadForRunningCameras();
+}
+
 bool Graphics::IsMakingAhead() {
     if (!gGraphics || !gGraphics->HasContext()) return false;
     const Parts& parts = *gGraphics->m_Parts;
@@ -250,7 +256,7 @@ bool Graphics::IsMakingAhead() {
     constexpr int kDrawnInARow = 3;
     if (parts.lastDrawn < Time::FrameCount() - 1 || parts.drawnInARow < kDrawnInARow) return false;
     const World& world = World::Current();
-    return parts.backend->IsReadingAhead() || world.SceneLoads() != parts.sceneLoads ||
+    return parts.backend->IsReadingAheadForRunningCameras() || world.SceneLoads() != parts.sceneLoads ||
            world.TemplatesRead() != parts.templatesRead;
 }
 

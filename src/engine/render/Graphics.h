@@ -58,10 +58,14 @@ public:
     /// True while programs, pictures or mesh buffers that the scene can show are still being made ahead, beside the
     /// frames.
     bool IsReadingAhead() const;
+    /// The same, leaving aside what only the cameras that are not running show, as a menu put away with its camera.
+    bool IsReadingAheadForRunningCameras() const;
     /// Whether the game should wait before it shows what needs all that made: true while frames are drawn one after
-    /// another and something is still to be made ahead, counting the templates that were read since the last frame
-    /// drawn, which that frame has not seen. False when frames are drawn only now and then, as for a picture, or not
-    /// at all: then nothing makes ahead between them, and the game goes on as it would without a screen.
+    /// another and something that the running cameras can show is still to be made ahead, counting the templates
+    /// that were read since the last frame drawn, which that frame has not seen. What is put away goes on being made
+    /// after that, within the same few milliseconds a frame. False when frames are drawn only now and then, as for a
+    /// picture, or not at all: then nothing makes ahead between them, and the game goes on as it would without a
+    /// screen.
     static bool IsMakingAhead();
     /// The text meshes that a camera sees and the texts of the last GUI pass, in the order of drawing. Needs no
     /// context.

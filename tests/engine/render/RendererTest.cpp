@@ -396,6 +396,41 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
     EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
 }
 
+// The game waits for what the running cameras can show, and not for a menu that is put away with its camera, which
+// goes on being made beside the frames: a pause's menus do not hold up play.
+TEST_F(RendererTest, TheGameDoesNotWaitForWhatIsPutAway) {
+    const std::filesystem::path folder = NewDataFolder("put-away", {"Scenes", "Effects"});
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0], mask: "
+           "[Default]}}}\n"
+           "  Menu:\n"
+           "    active: false\n"
+           "    children:\n"
+           "      Camera: {position: [0, 0, -10], components: {Camera: {size: 1, depth: 1, clear: Depth, mask: "
+           "[Background]}}}\n";
+    for (const char* layer : {"Default", "Background"}) {
+        std::ofstream(folder / fmt::format("Effects/{}.yaml", layer)) << fmt::format(
+            "{{layer: {0}, components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: "
+            "On{0}}}}}}}}}",
+            layer);
+        ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / fmt::format("On{}.png", layer))));
+    }
+    const auto drawnFrame = [&] { m_World.RunFrame(1, {.draw = [&] { TakePicture(); }}); };
+    m_World.LoadSceneNow("Stage");
+    for (int frames = 0; frames < 3 || (m_Graphics.IsReadingAhead() && frames < 20000); ++frames) drawnFrame();
+
+    for (const auto& [layer, waits] : {std::pair("Default", true), std::pair("Background", false)}) {
+        ASSERT_TRUE(m_World.LoadTemplate(fmt::format("Effects/{}", layer)));
+        drawnFrame();
+        // Its picture is read on another thread now, and uploaded in a later frame.
+        ASSERT_TRUE(m_Graphics.IsReadingAhead()) << layer;
+        EXPECT_EQ(Graphics::IsMakingAhead(), waits) << layer;
+        for (int frames = 0; m_Graphics.IsReadingAhead() && frames < 20000; ++frames) drawnFrame();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // A screen that the scene opens later, put away with its camera, is made in the frames after the scene's first, with
 // the pictures that code gives it as it opens: a material held for its renderer and its GUI's style. The frame that
 // opens it makes nothing.

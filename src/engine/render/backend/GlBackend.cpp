@@ -183,8 +183,17 @@ void GlBackend::StartScene(std::vector<Drawing> drawings) {
 void GlBackend::ReadAheadToo(std::vector<Drawing> drawings) {
     // They belong to the scene as much as those of its first frame, and go with it.
     m_Resources.AddSceneTextures(TexturesOf(drawings));
-    m_DrawingsAhead.insert(m_DrawingsAhead.end(), std::make_move_iterator(drawings.begin()),
-                           std::make_move_iterator(drawings.end()));
+    for (Drawing& drawing : drawings) {
+        const auto before =
+            drawing.putAway ? m_DrawingsAhead.end() : std::ranges::find_if(m_DrawingsAhead, &Drawing::putAway);
+        m_DrawingsAhead.insert(before, std::move(drawing));
+    }
+}
+
+bool GlBackend::IsReadingAheadForRunningCameras() const {
+    const auto shown = [](const auto& item) { return !item.putAway; };
+    return std::ranges::any_of(m_DrawingsAhead, shown) || std::ranges::any_of(m_ToReadAhead, shown) ||
+           std::ranges::any_of(m_ReadingAhead, [](const Reading& reading) { return !reading.picture.putAway; });
 }
 
 void GlBackend::UploadNewTextures(const Batcher& batcher) {
@@ -274,7 +283,12 @@ void GlBackend::ReadAhead() {
         m_DrawingsAhead.pop_front();
         std::vector<Waiting> waiting;
         FindNewTextures(*drawing.material, nullptr, waiting, drawing.ownTexture);
-        m_ToReadAhead.insert(m_ToReadAhead.end(), waiting.begin(), waiting.end());
+        for (Waiting& picture : waiting) {
+            picture.putAway = drawing.putAway;
+            const auto before =
+                picture.putAway ? m_ToReadAhead.end() : std::ranges::find_if(m_ToReadAhead, &Waiting::putAway);
+            m_ToReadAhead.insert(before, std::move(picture));
+        }
         if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
         StartReadingAhead();
     } while (std::chrono::steady_clock::now() - start < kReadAheadBudget);
@@ -285,13 +299,15 @@ void GlBackend::StartReadingAhead() {
     for (const Reading& reading : m_ReadingAhead) held += BytesHeld(*reading.picture.texture, reading.picture.mipmaps);
     while (!m_ToReadAhead.empty()) {
         const Waiting& first = m_ToReadAhead.front();
-        // A picture that two materials share is read once, unless only the second wants more of it.
-        const bool reading = std::ranges::any_of(m_ReadingAhead, [&](const Reading& other) {
+        // A picture that two materials share is read once, unless only the second wants more of it, and the running
+        // cameras wait for it if either is theirs.
+        const auto reading = std::ranges::find_if(m_ReadingAhead, [&](const Reading& other) {
             const Waiting& read = other.picture;
             return read.texture == first.texture && (read.mipmaps || !first.mipmaps) &&
                    (read.trimmed || !first.trimmed);
         });
-        if (reading || !m_Resources.WillUpload(*first.texture)) {
+        if (reading != m_ReadingAhead.end()) reading->picture.putAway = reading->picture.putAway && first.putAway;
+        if (reading != m_ReadingAhead.end() || !m_Resources.WillUpload(*first.texture)) {
             m_ToReadAhead.pop_front();
             continue;
         }

@@ -31,13 +31,17 @@ public:
         Ref<Material> material;
         Ref<Mesh> mesh;           ///< One that is drawn whole with the material, from buffers of its own, if any.
         bool ownTexture = false;  ///< The renderer puts a texture of its own in place of the material's main one.
+        /// Only a camera that is not running shows it, as a menu put away with its camera: what the running cameras
+        /// show is made first, and does not wait for it.
+        bool putAway = false;
     };
     /// In the first frame of a scene, given what it can show: frees the textures that the scene before did not draw,
     /// and those that it could show and this one cannot. The programs, textures and mesh buffers that the context
     /// lacks are then made ahead beside the frames that follow, as many a frame as a few milliseconds allow, so that
     /// play need not wait for one, nor the scene's first frame for them all.
     void StartScene(std::vector<Drawing> drawings);
-    /// Later in the scene, for what a template that it has read since can show: these are made ahead after the rest.
+    /// Later in the scene, for what a template that it has read since can show: these are made ahead after the rest
+    /// of their kind, and what the running cameras show before what is put away.
     void ReadAheadToo(std::vector<Drawing> drawings);
 
     void Present();
@@ -47,13 +51,16 @@ public:
     bool IsReadingAhead() const {
         return !m_DrawingsAhead.empty() || !m_ToReadAhead.empty() || !m_ReadingAhead.empty();
     }
+    /// Whether what the running cameras can show is still being made ahead, leaving aside what is put away.
+    bool IsReadingAheadForRunningCameras() const;
 
 private:
     struct Waiting {
         const Texture* texture;
         bool mipmaps;
-        bool trimmed;       ///< Its quads are trimmed to its visible part, which is found before the pixels go.
-        Ref<Texture> kept;  ///< Held while it is read ahead, as a scene load may free it meanwhile.
+        bool trimmed;          ///< Its quads are trimmed to its visible part, which is found before the pixels go.
+        Ref<Texture> kept;     ///< Held while it is read ahead, as a scene load may free it meanwhile.
+        bool putAway = false;  ///< Only what is put away shows it.
     };
     struct Reading {
         Waiting picture;
