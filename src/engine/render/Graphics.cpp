@@ -106,6 +106,9 @@ std::vector<GlBackend::Drawing> DrawingsOfTheScene(std::optional<int> templatesR
     return drawings;
 }
 
+/// A picture now and then, even two in a row, must leave the game as it is: only a run of frames makes ahead at speed.
+constexpr int kDrawnInARow = 3;
+
 }  // namespace
 
 struct Graphics::Parts {
@@ -173,7 +176,7 @@ void Graphics::Draw(PixelSize surface, bool runCallbacks) {
         const int frame = Time::FrameCount();
         if (frame != lastDrawn) drawnInARow = frame == lastDrawn + 1 ? drawnInARow + 1 : 1;
         lastDrawn = frame;
-        backend->BeginFrame(surface);
+        backend->BeginFrame(surface, drawnInARow >= kDrawnInARow);
         // The first frame of a scene is drawn behind the fader, and what play brings out later is made in the frames
         // after it, once the pictures of the scene before that this one has no use for are gone. A template that the
         // scene reads later, such as the ship that a player chooses, joins in when it is read.
@@ -252,8 +255,6 @@ bool Graphics::IsReadingAheadForRunningCameras() const {
 bool Graphics::IsMakingAhead() {
     if (!gGraphics || !gGraphics->HasContext()) return false;
     const Parts& parts = *gGraphics->m_Parts;
-    // A picture now and then, even two in a row, must leave the game as it is: only a run of frames makes ahead.
-    constexpr int kDrawnInARow = 3;
     if (parts.lastDrawn < Time::FrameCount() - 1 || parts.drawnInARow < kDrawnInARow) return false;
     const World& world = World::Current();
     return parts.backend->IsReadingAheadForRunningCameras() || world.SceneLoads() != parts.sceneLoads ||

@@ -37,8 +37,10 @@ std::size_t PicturesAtOnce() {
 }
 
 /// Each is held decoded with its smaller levels until it is uploaded, and the context makes its own copy beside it:
-/// a few large pictures side by side would raise the peak by more than they save in time. One is always decoded.
-constexpr std::size_t kBytesAtOnce = 8 << 20;
+/// a few large pictures side by side would raise the peak by more than they save in time. One is always decoded, and
+/// only one while frames come now and then, as pictures taken without a window: what is decoded waits for the next
+/// frame to be uploaded, and would hold memory for nothing meanwhile.
+constexpr std::size_t kBytesAtOnce = 16 << 20;
 
 /// What a picture holds decoded, with its smaller levels, as far as its size is known before decoding.
 std::size_t BytesHeld(const Texture& texture, bool mipmaps) {
@@ -122,7 +124,8 @@ GlBackend::~GlBackend() {
     glDeleteVertexArrays(1, &m_StreamArray);
 }
 
-void GlBackend::BeginFrame(PixelSize surface) {
+void GlBackend::BeginFrame(PixelSize surface, bool inARow) {
+    m_InARow = inARow;
     // What a new scene no longer draws is freed before its own pictures are uploaded, so they can take its place.
     m_Resources.Sweep();
     m_Surface = surface;
@@ -243,8 +246,8 @@ std::future<std::vector<Image>> GlBackend::PrepareAside(Waiting picture) {
     });
 }
 
-bool GlBackend::RoomFor(std::size_t held, std::size_t bytes, std::size_t count) {
-    return count == 0 || (count < PicturesAtOnce() && held + bytes <= kBytesAtOnce);
+bool GlBackend::RoomFor(std::size_t held, std::size_t bytes, std::size_t count) const {
+    return count == 0 || (m_InARow && count < PicturesAtOnce() && held + bytes <= kBytesAtOnce);
 }
 
 void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {

@@ -17,7 +17,8 @@ public:
     GlBackend();
     ~GlBackend();
 
-    void BeginFrame(PixelSize surface);
+    /// `inARow` when frames are being drawn one after another, as in a window, and not only now and then.
+    void BeginFrame(PixelSize surface, bool inARow = true);
     /// Clears the depth, and the colour too if one is given.
     void Clear(std::optional<Color> color);
     void Draw(const Batcher& batcher, const View& view);
@@ -66,8 +67,8 @@ private:
         Waiting picture;
         std::future<std::vector<Image>> levels;
     };
-    /// Whether one more picture of `bytes` may be decoded beside those of `held` bytes.
-    static bool RoomFor(std::size_t held, std::size_t bytes, std::size_t count);
+    /// Whether one more picture of `bytes` may be decoded beside `count` others of `held` bytes.
+    bool RoomFor(std::size_t held, std::size_t bytes, std::size_t count) const;
 
     void Upload(const Batcher& batcher);
     /// Uploads the pictures that the batches are the first to draw.
@@ -110,6 +111,7 @@ private:
     PixelSize m_Surface;
     int m_Pass = 0;
     bool m_DepthWritten = false;  ///< Until then, nothing needs the depth test.
+    bool m_InARow = true;         ///< Frames are drawn one after another.
     DrawStatistics m_Statistics;
 };
 
