@@ -33,6 +33,24 @@ namespace {
 constexpr std::string_view kCameraScene =
     "children: {Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}}";
 
+/// A scene whose camera shows the default layer, with a menu put away with a camera of its own that shows the
+/// background: `components` are lines of the menu's components, and `children` lines of its children after the camera.
+std::string SceneWithAMenuPutAway(std::string_view components = {}, std::string_view children = {}) {
+    return fmt::format(
+        "children:\n"
+        "  Camera: {{position: [0, 0, -10], components: {{Camera: {{size: 1, background: [0, 0, 0], mask: "
+        "[Default]}}}}}}\n"
+        "  Menu:\n"
+        "    active: false\n"
+        "    layer: Background\n"
+        "{}"
+        "    children:\n"
+        "      Camera: {{position: [0, 0, -10], components: {{Camera: {{size: 1, depth: 1, clear: Depth, mask: "
+        "[Background]}}}}}}\n"
+        "{}",
+        components.empty() ? "" : fmt::format("    components:\n{}", components), children);
+}
+
 /// A new folder of the test's own, with these folders in it, where resources are looked for too.
 std::filesystem::path NewDataFolder(std::string_view name, std::initializer_list<std::string_view> folders = {}) {
     const std::filesystem::path folder = testing::TempDir() + fmt::format("{}-{}", name, getpid());
@@ -400,15 +418,7 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
 // goes on being made beside the frames: a pause's menus do not hold up play.
 TEST_F(RendererTest, TheGameDoesNotWaitForWhatIsPutAway) {
     const std::filesystem::path folder = NewDataFolder("put-away", {"Scenes", "Effects"});
-    std::ofstream(folder / "Scenes/Stage.scene.yaml")
-        << "children:\n"
-           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0], mask: "
-           "[Default]}}}\n"
-           "  Menu:\n"
-           "    active: false\n"
-           "    children:\n"
-           "      Camera: {position: [0, 0, -10], components: {Camera: {size: 1, depth: 1, clear: Depth, mask: "
-           "[Background]}}}\n";
+    std::ofstream(folder / "Scenes/Stage.scene.yaml") << SceneWithAMenuPutAway();
     for (const char* layer : {"Default", "Background"}) {
         std::ofstream(folder / fmt::format("Effects/{}.yaml", layer)) << fmt::format(
             "{{layer: {0}, components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: "
@@ -436,21 +446,10 @@ TEST_F(RendererTest, TheGameDoesNotWaitForWhatIsPutAway) {
 // opens it makes nothing.
 TEST_F(RendererTest, AScreenThatOpensLaterIsMadeBeforeItOpens) {
     const std::filesystem::path folder = NewDataFolder("screens", {"Scenes"});
-    std::ofstream(folder / "Scenes/Title.scene.yaml")
-        << "children:\n"
-           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0], mask: "
-           "[Default]}}}\n"
-           "  Menu:\n"
-           "    active: false\n"
-           "    layer: Background\n"
-           "    components:\n"
-           "      Opener: {m_Panel: Panel, m_Opened: {shader: Unlit, _MainTex: Opened}, m_Button: {background: "
-           "Button}}\n"
-           "    children:\n"
-           "      Camera: {position: [0, 0, -10], components: {Camera: {size: 1, depth: 1, clear: Depth, mask: "
-           "[Background]}}}\n"
-           "      Panel: {scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
-           "Closed}}}}\n";
+    std::ofstream(folder / "Scenes/Title.scene.yaml") << SceneWithAMenuPutAway(
+        "      Opener: {m_Panel: Panel, m_Opened: {shader: Unlit, _MainTex: Opened}, m_Button: {background: Button}}\n",
+        "      Panel: {scale: 2, components: {MeshRenderer: {mesh: Quad, material: {shader: Unlit, _MainTex: "
+        "Closed}}}}\n");
     const std::pair<const char*, Image> pictures[] = {{"Closed", {1, 1, {255, 0, 0, 255}}},
                                                       {"Opened", {1, 1, {0, 255, 0, 255}}},
                                                       {"Button", {1, 1, {0, 0, 255, 255}}}};
@@ -476,16 +475,7 @@ TEST_F(RendererTest, AScreenThatOpensLaterIsMadeBeforeItOpens) {
 TEST_F(RendererTest, ALetterPaintedAfterTheLettersWereMadeAheadShows) {
     const std::filesystem::path folder = NewDataFolder("letters", {"Scenes"});
     std::ofstream(folder / "Scenes/Names.scene.yaml")
-        << "children:\n"
-           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0], mask: "
-           "[Default]}}}\n"
-           "  Menu:\n"
-           "    active: false\n"
-           "    layer: Background\n"
-           "    children:\n"
-           "      Camera: {position: [0, 0, -10], components: {Camera: {size: 1, depth: 1, clear: Depth, mask: "
-           "[Background]}}}\n"
-           "      Name: {components: {TextMesh: {text: A, size: 1.5}}}\n";
+        << SceneWithAMenuPutAway({}, "      Name: {components: {TextMesh: {text: A, size: 1.5}}}\n");
     m_World.LoadSceneNow("Names");
     std::filesystem::remove_all(folder);
     // Until the program that the atlas is made ahead with is linked, in the frame that goes on to the atlas.
