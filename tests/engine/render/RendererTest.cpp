@@ -419,13 +419,16 @@ TEST_F(RendererTest, WhatASceneReadsOrSwitchesOnLaterIsMadeBeforeItShows) {
 TEST_F(RendererTest, TheGameDoesNotWaitForWhatIsPutAway) {
     const std::filesystem::path folder = NewDataFolder("put-away", {"Scenes", "Effects"});
     std::ofstream(folder / "Scenes/Stage.scene.yaml") << SceneWithAMenuPutAway();
-    for (const char* layer : {"Default", "Background"}) {
+    // Each takes far longer to decode than the read-ahead waits in a frame.
+    constexpr int kSide = 2048;
+    const Image large{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 255)};
+    ASSERT_TRUE(large.SavePng(folder / "OnDefault.png"));
+    std::filesystem::copy_file(folder / "OnDefault.png", folder / "OnBackground.png");
+    for (const char* layer : {"Default", "Background"})
         std::ofstream(folder / fmt::format("Effects/{}.yaml", layer)) << fmt::format(
             "{{layer: {0}, components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: "
             "On{0}}}}}}}}}",
             layer);
-        ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / fmt::format("On{}.png", layer))));
-    }
     const auto drawnFrame = [&] { m_World.RunFrame(1, {.draw = [&] { TakePicture(); }}); };
     m_World.LoadSceneNow("Stage");
     for (int frames = 0; frames < 3 || (m_Graphics.IsReadingAhead() && frames < 20000); ++frames) drawnFrame();
@@ -438,6 +441,43 @@ TEST_F(RendererTest, TheGameDoesNotWaitForWhatIsPutAway) {
         EXPECT_EQ(Graphics::IsMakingAhead(), waits) << layer;
         for (int frames = 0; m_Graphics.IsReadingAhead() && frames < 20000; ++frames) drawnFrame();
     }
+    std::filesystem::remove_all(folder);
+}
+
+// The read-ahead waits for the pictures that it decodes as long as its few milliseconds a frame last, and starts the
+// next as each is ready: a frame reads more small pictures than there are places to decode them side by side. Were
+// they taken only as a frame begins, a machine that draws few frames a second would read ahead for longer in game time.
+TEST_F(RendererTest, AFrameReadsMoreSmallPicturesThanItDecodesSideBySide) {
+    constexpr int kPictures = 64;
+    const std::filesystem::path folder = NewDataFolder("many", {"Scenes"});
+    std::string shelf;
+    for (int i = 0; i < kPictures; ++i) {
+        ASSERT_TRUE((Image{1, 1, {0, 255, 0, 255}}.SavePng(folder / fmt::format("Small{}.png", i))));
+        shelf += fmt::format(
+            "      Item{0}: {{components: {{MeshRenderer: {{mesh: Quad, material: {{shader: Unlit, _MainTex: "
+            "Small{0}}}}}}}}}\n",
+            i);
+    }
+    std::ofstream(folder / "Scenes/Stage.scene.yaml")
+        << "children:\n"
+           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
+           "  Shelf:\n"
+           "    active: false\n"
+           "    children:\n"
+        << shelf;
+    m_World.LoadSceneNow("Stage");
+    std::ptrdiff_t read = 0, mostInAFrame = 0;
+    for (int frames = 0; frames < 20000 && (frames < 3 || m_Graphics.IsReadingAhead()); ++frames) {
+        m_World.RunFrame(1, {.draw = [&] { TakePicture(); }});
+        const std::ptrdiff_t inThisFrame =
+            std::ranges::count_if(m_Graphics.Statistics().madeAhead,
+                                  [](const std::string& made) { return made.starts_with("picture Small"); });
+        read += inThisFrame;
+        mostInAFrame = std::max(mostInAFrame, inThisFrame);
+    }
+    EXPECT_EQ(read, kPictures);
+    // Two to four are decoded side by side, by the machine.
+    EXPECT_GT(mostInAFrame, 4);
     std::filesystem::remove_all(folder);
 }
 

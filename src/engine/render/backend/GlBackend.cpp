@@ -26,9 +26,12 @@ constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440,
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
 
 /// What the read-ahead may spend in a frame on uploading the pictures that are ready, and then as much on linking
-/// programs and making buffers: a large picture takes a software renderer about ten milliseconds, and several of them a
-/// frame too long.
+/// programs, making buffers and uploading the pictures that are ready by then: a large picture takes a software
+/// renderer about ten milliseconds, and several of them a frame too long. What the game waits for is waited for with
+/// the rest.
 constexpr std::chrono::milliseconds kReadAheadBudget{4};
+/// How often that wait looks for a picture that another thread has finished decoding.
+constexpr std::chrono::microseconds kLookAgain{250};
 
 /// Pictures that are decoded side by side: a scene's first frame brings many, and holding them all at once would
 /// take more memory than the scene itself.
@@ -38,8 +41,8 @@ std::size_t PicturesAtOnce() {
 
 /// Each is held decoded with its smaller levels until it is uploaded, and the context makes its own copy beside it:
 /// a few large pictures side by side would raise the peak by more than they save in time. One is always decoded, and
-/// only one while frames come now and then, as pictures taken without a window: what is decoded waits for the next
-/// frame to be uploaded, and would hold memory for nothing meanwhile.
+/// only one while frames come now and then, as pictures taken without a window: what is decoded as a frame ends waits
+/// for the next to be uploaded, and would hold memory for nothing meanwhile.
 constexpr std::size_t kBytesAtOnce = 16 << 20;
 
 /// What a picture holds decoded, with its smaller levels, as far as its size is known before decoding.
@@ -204,7 +207,7 @@ void GlBackend::UploadNewTextures(const Batcher& batcher) {
     for (const Batcher::Batch& batch : batcher.Batches()) FindNewTextures(*batch.material, batch.look.texture, waiting);
     // Those that are being read ahead are in the reader's hands.
     if (waiting.empty()) return;
-    UploadReadAhead(&waiting);
+    UploadReadAhead(waiting);
     std::erase_if(waiting, [&](const Waiting& picture) { return !m_Resources.WillUpload(*picture.texture); });
     UploadTextures(waiting);
 }
@@ -276,25 +279,36 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 }
 
 void GlBackend::ReadAhead() {
+    using Clock = std::chrono::steady_clock;
     // At least one picture and one drawing a frame are done, so that a slow machine gets through them all the same.
-    UploadReadAhead();
+    UploadReadAhead(Clock::now() + kReadAheadBudget, true);
     StartReadingAhead();
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point end = Clock::now() + kReadAheadBudget;
     do {
-        if (m_DrawingsAhead.empty()) break;
-        const Drawing drawing = std::move(m_DrawingsAhead.front());
-        m_DrawingsAhead.pop_front();
-        std::vector<Waiting> waiting;
-        FindNewTextures(*drawing.material, nullptr, waiting, drawing.ownTexture);
-        for (Waiting& picture : waiting) {
-            picture.putAway = drawing.putAway;
-            const auto before =
-                picture.putAway ? m_ToReadAhead.end() : std::ranges::find_if(m_ToReadAhead, &Waiting::putAway);
-            m_ToReadAhead.insert(before, std::move(picture));
+        if (!m_DrawingsAhead.empty()) {
+            const Drawing drawing = std::move(m_DrawingsAhead.front());
+            m_DrawingsAhead.pop_front();
+            std::vector<Waiting> waiting;
+            FindNewTextures(*drawing.material, nullptr, waiting, drawing.ownTexture);
+            for (Waiting& picture : waiting) {
+                picture.putAway = drawing.putAway;
+                const auto before =
+                    picture.putAway ? m_ToReadAhead.end() : std::ranges::find_if(m_ToReadAhead, &Waiting::putAway);
+                m_ToReadAhead.insert(before, std::move(picture));
+            }
+            if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
+        } else if (!m_ReadingAhead.empty() && IsReadingAheadForRunningCameras()) {
+            // The game waits for these, and the frame waits with it; what is put away is only taken as it is ready.
+            m_ReadingAhead.front().levels.wait_until(std::min(end, Clock::now() + kLookAgain));
+        } else {
+            break;
         }
-        if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
+        // Each picture is uploaded once it is ready, and the next starts in its place: were they uploaded only as a
+        // frame begins, each place would decode one picture a frame, and a machine that draws fewer frames a second
+        // would read ahead for longer.
+        UploadReadAhead(end);
         StartReadingAhead();
-    } while (std::chrono::steady_clock::now() - start < kReadAheadBudget);
+    } while (Clock::now() < end);
 }
 
 void GlBackend::StartReadingAhead() {
@@ -333,22 +347,29 @@ void GlBackend::StartReadingAhead() {
     }
 }
 
-void GlBackend::UploadReadAhead(const std::vector<Waiting>* wanted) {
-    const auto start = std::chrono::steady_clock::now();
-    bool uploaded = false;
+void GlBackend::UploadReadAhead(std::chrono::steady_clock::time_point until, bool atLeastOne) {
     std::erase_if(m_ReadingAhead, [&](Reading& reading) {
-        if (wanted ? std::ranges::find(*wanted, reading.picture.texture, &Waiting::texture) == wanted->end()
-                   : reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (reading.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready ||
+            (!std::exchange(atLeastOne, false) && std::chrono::steady_clock::now() >= until))
             return false;
-        if (!wanted && std::exchange(uploaded, true) && std::chrono::steady_clock::now() - start >= kReadAheadBudget)
-            return false;
-        std::vector<Image> levels = reading.levels.get();
-        if (m_Resources.WillUpload(*reading.picture.texture)) {
-            glActiveTexture(GL_TEXTURE0);
-            m_Resources.BindTexture(*reading.picture.texture, reading.picture.mipmaps, &levels);
-        }
+        UploadDecoded(reading);
         return true;
     });
+}
+
+void GlBackend::UploadReadAhead(const std::vector<Waiting>& wanted) {
+    std::erase_if(m_ReadingAhead, [&](Reading& reading) {
+        if (std::ranges::find(wanted, reading.picture.texture, &Waiting::texture) == wanted.end()) return false;
+        UploadDecoded(reading);
+        return true;
+    });
+}
+
+void GlBackend::UploadDecoded(Reading& reading) {
+    std::vector<Image> levels = reading.levels.get();
+    if (!m_Resources.WillUpload(*reading.picture.texture)) return;
+    glActiveTexture(GL_TEXTURE0);
+    m_Resources.BindTexture(*reading.picture.texture, reading.picture.mipmaps, &levels);
 }
 
 void GlBackend::Upload(const Batcher& batcher) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <optional>
@@ -24,8 +25,8 @@ public:
     void Draw(const Batcher& batcher, const View& view);
     /// Hands over what has been drawn, without waiting for it.
     void Flush() { glFlush(); }
-    /// Also makes ahead what a few milliseconds allow: uploads every picture that has been read ahead, and starts
-    /// reading the next.
+    /// Also makes ahead what a few milliseconds allow: uploads the pictures read ahead as they are ready, waiting for
+    /// those that the game waits for, and starts reading the next.
     void EndFrame();
     /// What a renderer draws, to be made ahead.
     struct Drawing {
@@ -85,9 +86,13 @@ private:
     void ReadAhead();
     /// Starts reading pictures ahead, as many at once as UploadTextures decodes side by side.
     void StartReadingAhead();
-    /// Uploads the pictures read ahead that are ready, unless a frame has drawn them meanwhile, as many as the budget
-    /// allows and at least one; or, for a frame that draws them, all that it `wants`, waiting for each.
-    void UploadReadAhead(const std::vector<Waiting>* wanted = nullptr);
+    /// Uploads the pictures read ahead that are ready, unless a frame has drawn them meanwhile, until `until`, and at
+    /// least one if `atLeastOne`.
+    void UploadReadAhead(std::chrono::steady_clock::time_point until, bool atLeastOne = false);
+    /// Uploads, for a frame that draws them, all of those being read ahead that it `wanted`, waiting for each.
+    void UploadReadAhead(const std::vector<Waiting>& wanted);
+    /// Uploads what a reader has decoded, unless the picture has been uploaded meanwhile.
+    void UploadDecoded(Reading& reading);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.
     bool ApplyMaterial(const Batcher::Batch& batch, const View& view);
