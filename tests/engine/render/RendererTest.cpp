@@ -611,28 +611,3 @@ TEST_F(RendererTest, TheGameWaitsForWhatIsMadeAheadOnlyWhileFramesAreDrawnInARow
     EXPECT_FALSE(m_Graphics.IsReadingAhead());
     std::filesystem::remove_all(folder);
 }
-
-// A picture that one material draws without smaller levels and another with them is read ahead for both: whichever of
-// the two readings is uploaded first, the frame that shows both makes nothing.
-TEST_F(RendererTest, APictureSharedWithAndWithoutSmallerLevelsIsMadeAheadForBoth) {
-    const std::filesystem::path folder = NewDataFolder("levels", {"Scenes"});
-    std::ofstream(folder / "Scenes/Stage.scene.yaml")
-        << "children:\n"
-           "  Camera: {position: [0, 0, -10], components: {Camera: {size: 1, background: [0, 0, 0]}}}\n"
-           "  Flat: {active: false, position: [-0.5, 0, 0], components: {MeshRenderer: {mesh: Quad, material: "
-           "{shader: Unlit, _MainTex: {texture: Shared, mipmaps: false}}}}}\n"
-           "  Levelled: {active: false, position: [0.5, 0, 0], scale: 0.1, components: {MeshRenderer: {mesh: Quad, "
-           "material: {shader: Unlit, _MainTex: Shared}}}}\n";
-    // Large enough that its smaller levels take a while to make beside it.
-    constexpr int kSide = 1024;
-    ASSERT_TRUE((Image{kSide, kSide, std::vector<std::uint8_t>(std::size_t{kSide} * kSide * 4, 255)}.SavePng(
-        folder / "Shared.png")));
-    m_World.LoadSceneNow("Stage");
-    DrawWhileReadingAhead();
-    std::filesystem::remove_all(folder);
-    for (const auto& object : m_World.Objects())
-        if (object->Name() == "Flat" || object->Name() == "Levelled") object->SetActive(true);
-    RunFrames();
-    TakePicture();
-    EXPECT_THAT(m_Graphics.Statistics().made, IsEmpty());
-}

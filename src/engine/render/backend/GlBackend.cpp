@@ -221,10 +221,10 @@ void GlBackend::FindNewTextures(const Material& material, const Texture* mainTex
     if (program.name == 0) return;
     for (std::size_t i = Shader::kMainTexture; i < values.size(); ++i) {
         const Texture* texture = i == Shader::kMainTexture ? main : values[i].texture.get();
-        if (shader.Parameters()[i].kind != Shader::Kind::Texture || !texture) continue;
-        const bool mipmaps = values[i].mipmaps && texture->HasMipmaps();
-        if (!m_Resources.WillMake(*texture, mipmaps)) continue;
+        if (shader.Parameters()[i].kind != Shader::Kind::Texture || !texture || !m_Resources.WillUpload(*texture))
+            continue;
         const bool trimmed = i == Shader::kMainTexture && program.mainVisible >= 0;
+        const bool mipmaps = values[i].mipmaps && texture->HasMipmaps();
         const auto seen = std::ranges::find(waiting, texture, &Waiting::texture);
         if (seen == waiting.end()) {
             waiting.push_back(
@@ -324,14 +324,7 @@ void GlBackend::StartReadingAhead() {
                    (read.trimmed || !first.trimmed);
         });
         if (reading != m_ReadingAhead.end()) reading->picture.putAway = reading->picture.putAway && first.putAway;
-        if (reading != m_ReadingAhead.end() || !m_Resources.WillMake(*first.texture, first.mipmaps)) {
-            m_ToReadAhead.pop_front();
-            continue;
-        }
-        if (!m_Resources.WillUpload(*first.texture)) {
-            // Uploaded for a material that draws it without smaller levels: this one's are made from that copy.
-            glActiveTexture(GL_TEXTURE0);
-            m_Resources.BindTexture(*first.texture, true);
+        if (reading != m_ReadingAhead.end() || !m_Resources.WillUpload(*first.texture)) {
             m_ToReadAhead.pop_front();
             continue;
         }
@@ -374,8 +367,7 @@ void GlBackend::UploadReadAhead(const std::vector<Waiting>& wanted) {
 
 void GlBackend::UploadDecoded(Reading& reading) {
     std::vector<Image> levels = reading.levels.get();
-    // Another reading of it, without the smaller levels, may have been uploaded first: then these are made from that.
-    if (!m_Resources.WillMake(*reading.picture.texture, reading.picture.mipmaps)) return;
+    if (!m_Resources.WillUpload(*reading.picture.texture)) return;
     glActiveTexture(GL_TEXTURE0);
     m_Resources.BindTexture(*reading.picture.texture, reading.picture.mipmaps, &levels);
 }

@@ -91,7 +91,7 @@ private:
     void UploadReadAhead(std::chrono::steady_clock::time_point until, bool atLeastOne = false);
     /// Uploads, for a frame that draws them, all of those being read ahead that it `wanted`, waiting for each.
     void UploadReadAhead(const std::vector<Waiting>& wanted);
-    /// Uploads what a reader has decoded, unless the picture has been uploaded meanwhile with what this one wants.
+    /// Uploads what a reader has decoded, unless the picture has been uploaded meanwhile.
     void UploadDecoded(Reading& reading);
     void ApplyState(const Batcher::Look& look);
     /// False when the shader is broken.

@@ -162,12 +162,6 @@ bool GlResources::WillUpload(const Texture& texture) const {
     return found == m_Copies.end() || found->second.version != texture.Version();
 }
 
-bool GlResources::WillMake(const Texture& texture, bool mipmaps) const {
-    const auto found = m_Copies.find(texture.Id());
-    return found == m_Copies.end() || found->second.version != texture.Version() ||
-           (mipmaps && !found->second.hasMipmaps);
-}
-
 void GlResources::BindMesh(const Mesh& mesh) {
     Copy& copy = CopyOf(mesh);
     const bool isNew = copy.vertexArray == 0;

@@ -46,8 +46,6 @@ public:
     void BindTexture(const Texture& texture, bool mipmaps, std::vector<Image>* prepared = nullptr);
     /// True when the next bind uploads the texture.
     bool WillUpload(const Texture& texture) const;
-    /// True when the next bind with `mipmaps` uploads the texture or makes its smaller levels.
-    bool WillMake(const Texture& texture, bool mipmaps) const;
     void BindMesh(const Mesh& mesh);
     Program& ProgramOf(const Shader& shader, bool textured);
     /// Frees the copies whose originals are gone.
