@@ -25,9 +25,10 @@ struct Quality {
 constexpr Quality kQualities[] = {{540, 0, 0}, {720, 0, 0}, {1080, 4, 0}, {1440, 4, 0}, {1440, 4, 4}, {4320, 8, 4}};
 static_assert(std::size(kQualities) == Screen::kBestQuality + 1);
 
-/// What the read-ahead may spend in a frame on uploading pictures as they are ready, and as much on linking programs
-/// and making buffers: a large picture takes a software renderer about ten milliseconds, and several of them a frame
-/// too long. While the game waits for pictures that are being decoded, the uploads' share waits for them too.
+/// What the read-ahead may spend in a frame on uploading the pictures that are ready, and then as much on linking
+/// programs, making buffers and uploading the pictures that are ready by then: a large picture takes a software
+/// renderer about ten milliseconds, and several of them a frame too long. What the game waits for is waited for with
+/// the rest.
 constexpr std::chrono::milliseconds kReadAheadBudget{4};
 /// How often that wait looks for a picture that another thread has finished decoding.
 constexpr std::chrono::microseconds kLookAgain{250};
@@ -280,8 +281,7 @@ void GlBackend::UploadTextures(const std::vector<Waiting>& waiting) {
 void GlBackend::ReadAhead() {
     using Clock = std::chrono::steady_clock;
     // At least one picture and one drawing a frame are done, so that a slow machine gets through them all the same.
-    const Clock::time_point uploadsEnd = Clock::now() + kReadAheadBudget;
-    UploadReadAhead(uploadsEnd, true);
+    UploadReadAhead(Clock::now() + kReadAheadBudget, true);
     StartReadingAhead();
     const Clock::time_point end = Clock::now() + kReadAheadBudget;
     do {
@@ -297,16 +297,16 @@ void GlBackend::ReadAhead() {
                 m_ToReadAhead.insert(before, std::move(picture));
             }
             if (drawing.mesh) m_Resources.BindMesh(*drawing.mesh);
-        } else if (!m_ReadingAhead.empty() && IsReadingAheadForRunningCameras() && Clock::now() < uploadsEnd) {
+        } else if (!m_ReadingAhead.empty() && IsReadingAheadForRunningCameras()) {
             // The game waits for these, and the frame waits with it; what is put away is only taken as it is ready.
-            m_ReadingAhead.front().levels.wait_until(std::min(uploadsEnd, Clock::now() + kLookAgain));
+            m_ReadingAhead.front().levels.wait_until(std::min(end, Clock::now() + kLookAgain));
         } else {
             break;
         }
-        // Each picture is uploaded once it is ready, within the uploads' share, and the next starts in its place: were
-        // they uploaded only as a frame begins, each place would decode one picture a frame, and a machine that draws
-        // fewer frames a second would read ahead for longer.
-        UploadReadAhead(uploadsEnd);
+        // Each picture is uploaded once it is ready, and the next starts in its place: were they uploaded only as a
+        // frame begins, each place would decode one picture a frame, and a machine that draws fewer frames a second
+        // would read ahead for longer.
+        UploadReadAhead(end);
         StartReadingAhead();
     } while (Clock::now() < end);
 }
